@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs everything the archive needs to build, run and test on Debian 12.
+# Idempotent: apt-get skips what is already there.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+  # libraries the program links
+  qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev zlib1g-dev
+  # fonts the asset forge paints with, and the Chinese Qt translations
+  fonts-noto-cjk fonts-arphic-ukai fonts-wqy-microhei qt6-translations-l10n
+  python3-fonttools
+  # tests and benchmarks: oracles, harnesses, a virtual display
+  libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libspng-dev
+  libjpeg-turbo-progs pngcheck libimage-exiftool-perl imagemagick
+  xvfb openbox xdotool x11-utils valgrind
+)
+
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update
+"${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${packages[@]}"
