@@ -1,0 +1,86 @@
+#pragma once
+// Pictures and glyphs made from their payloads, and the rules that draw them
+// onto an RGB32 surface.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "assets/error.h"
+#include "assets/surface.h"
+
+namespace vm::assets {
+
+enum class PictureFormat { Empty, Jpeg, Png, Bmp };
+
+// The picture of an image control. PNG and BMP pictures are decoded when
+// made; a JPEG picture holds its stream and header facts and is decoded at its
+// first draw, once. Copies share one decoded raster.
+class Picture {
+public:
+    // Payload layouts: tag "TJPEGImage" + u32le length + stream; tag
+    // "TPngImage" + PNG stream; tag "TBitmap" + u32le length + BMP file.
+    // An unknown tag or a zero length gives an empty picture, not an error.
+    static Result<Picture> fromPayload(std::span<const std::uint8_t> payload);
+
+    Picture();  // empty
+
+    PictureFormat format() const;
+    bool isEmpty() const;
+    int width() const;
+    int height() const;
+    bool isTransparent() const;  // PNG pictures only
+
+    // Draws the picture with its top-left pixel at (x, y), writing nothing
+    // outside `clip` (already within the surface). JPEG and BMP replace the
+    // pixels; PNG blends by (beneath*(255-A) + picture*A + 127) / 255.
+    // A JPEG that fails while decoding at its first draw returns that error
+    // once; it keeps the rows decoded before the error and draws those from
+    // then on, never decoding again.
+    std::optional<Error> draw(Surface& surface, const Rect& clip, int x, int y) const;
+
+    // True once a JPEG picture has been decoded (always true for others).
+    bool isDecoded() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+// The glyph of a bitmap button: a BMP whose bottom-left pixel's colour is
+// transparent. The 1-bit mask is made once, with the glyph.
+class Glyph {
+public:
+    // Payload layout: u32le length + BMP file; length 0 gives an empty glyph.
+    static Result<Glyph> fromPayload(std::span<const std::uint8_t> payload);
+
+    Glyph();  // empty
+
+    bool isEmpty() const;
+    int width() const;
+    int height() const;
+    std::uint32_t transparentColor() const;  // 0x00RRGGBB
+
+    // Draws the opaque pixels with the glyph's top-left at (x, y), within clip.
+    void draw(Surface& surface, const Rect& clip, int x, int y) const;
+
+private:
+    struct State;
+    std::shared_ptr<const State> state_;
+};
+
+struct Point {
+    int x = 0, y = 0;
+    friend constexpr bool operator==(const Point&, const Point&) = default;
+};
+
+// Top-left corner of a glyph (or caption) of the given size centred in the
+// content rectangle: content.x + (content.w - w + 1) / 2, likewise for y,
+// with division truncating toward zero.
+constexpr Point glyphOrigin(const Rect& content, int w, int h)
+{
+    return {content.x + (content.w - w + 1) / 2, content.y + (content.h - h + 1) / 2};
+}
+
+}  // namespace vm::assets
