@@ -72,7 +72,9 @@ void generateRows(Picture& p)
         if (p.colourType == 3 || (p.colourType == 0 && p.bitDepth < 8)) {
             const std::uint32_t limit = p.colourType == 3 ? entries : (1u << p.bitDepth);
             for (std::uint32_t x = 0; x < p.width; ++x) {
-                const std::uint32_t v = noise.next() % limit;
+                std::uint32_t v = noise.next() % limit;
+                if (!p.transparency.empty() && (x + y) % 3 == 0)  // use the tRNS entries or the key
+                    v = p.colourType == 3 ? x % p.transparency.size() : p.transparency[1];
                 const int shift = 8 - p.bitDepth * (1 + static_cast<int>(x % (8 / p.bitDepth)));
                 row[x * p.bitDepth / 8] |= static_cast<std::uint8_t>(v << shift);
             }
@@ -215,6 +217,11 @@ Bytes chunk(const std::string& type, const Bytes& data)
 
 Bytes ihdr(std::uint32_t w, std::uint32_t h, int depth, int colourType, int interlace, int compression, int filter)
 {
+    return chunk("IHDR", ihdrData(w, h, depth, colourType, interlace, compression, filter));
+}
+
+Bytes ihdrData(std::uint32_t w, std::uint32_t h, int depth, int colourType, int interlace, int compression, int filter)
+{
     Bytes data = be32(w);
     const Bytes hb = be32(h);
     data.insert(data.end(), hb.begin(), hb.end());
@@ -223,7 +230,7 @@ Bytes ihdr(std::uint32_t w, std::uint32_t h, int depth, int colourType, int inte
     data.push_back(static_cast<std::uint8_t>(compression));
     data.push_back(static_cast<std::uint8_t>(filter));
     data.push_back(static_cast<std::uint8_t>(interlace));
-    return chunk("IHDR", data);
+    return data;
 }
 
 Bytes zlibCompress(const Bytes& raw, int level)
@@ -243,6 +250,8 @@ std::vector<Chunk> splitChunks(const Bytes& png)
     while (offset + 12 <= png.size()) {
         const std::uint32_t length = (std::uint32_t{png[offset]} << 24) | (std::uint32_t{png[offset + 1]} << 16) |
                                      (std::uint32_t{png[offset + 2]} << 8) | png[offset + 3];
+        if (png.size() - offset - 12 < length)
+            break;  // a damaged length: keep the chunks before it
         Chunk c;
         c.type.assign(reinterpret_cast<const char*>(png.data() + offset + 4), 4);
         c.data.assign(png.begin() + static_cast<std::ptrdiff_t>(offset + 8),

@@ -47,10 +47,19 @@ Bytes toRgbaBytes(const std::vector<std::uint32_t>& argb);
 // Chunk-level assembly for crafted streams.
 Bytes signature();
 Bytes chunk(const std::string& type, const Bytes& data);            // length, type, data, CRC
+Bytes ihdrData(std::uint32_t w, std::uint32_t h, int depth, int colourType, int interlace = 0,
+               int compression = 0, int filter = 0);  // the 13 data bytes
 Bytes ihdr(std::uint32_t w, std::uint32_t h, int depth, int colourType, int interlace = 0,
            int compression = 0, int filter = 0);
 Bytes zlibCompress(const Bytes& raw, int level = 6);
 Bytes be32(std::uint32_t v);
+
+// Concatenation, for assembling streams from the pieces above.
+inline Bytes operator+(Bytes a, const Bytes& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 
 // A stream split into chunks (for replacing, removing and patching chunks).
 struct Chunk {

@@ -5,6 +5,8 @@
 
 #include <png.h>
 
+#include <algorithm>
+
 #include "assets/png/png_decoder.h"
 #include "tests/png/png_fixtures.h"
 
@@ -81,6 +83,11 @@ TEST(PngOracle, EveryFormatMatchesLibpng)
                 EXPECT_EQ(image.value().height, static_cast<int>(expected.height));
                 EXPECT_EQ(image.value().hasAlpha, c.colourType >= 4 || !c.transparency.empty());
                 ASSERT_EQ(toRgbaBytes(image.value().pixels), expected.pixels);
+                if (!c.transparency.empty() && s.width * s.height >= 6) {
+                    // The fixture plants the key (or uses the entries), so tRNS must show.
+                    const auto& px = image.value().pixels;
+                    EXPECT_TRUE(std::any_of(px.begin(), px.end(), [](std::uint32_t v) { return (v >> 24) != 255; }));
+                }
             }
 }
 
