@@ -11,8 +11,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
+#include <map>
 
 #include "assets/forge/art/art.h"
+#include "assets/picture/picture.h"
+#include "assets/png/png_decoder.h"
 #include "tests/forge/catalogue_params.h"
 #include "tests/forge/painted.h"
 #include "tests/forge/payload_files.h"
@@ -141,6 +144,30 @@ TEST_P(PngOracle, LibpngDecodesExactlyThePaintedPixels)
     EXPECT_EQ(firstDifference(decoded, painted(GetParam().key)), "");
 }
 
+// Our own PNG decoder, as the program uses it, agrees with libpng and the
+// painter to the last bit of alpha.
+TEST_P(PngOracle, OurDecoderReadsTheSamePixelsAsLibpng)
+{
+    const auto payload = payloadFile(GetParam().key);
+    const auto stream = splitPayload(Format::Png, payload).stream;
+    std::size_t consumed = 0;
+    const Result<png::Image> ours = png::decode(stream, &consumed);
+    ASSERT_TRUE(ours) << ours.error().message;
+    EXPECT_EQ(consumed, stream.size());
+    EXPECT_TRUE(ours.value().hasAlpha);
+    std::string error;
+    const QImage theirs = decodeWithLibpng(stream, &error);
+    ASSERT_FALSE(theirs.isNull()) << error;
+    ASSERT_EQ(ours.value().width, theirs.width());
+    ASSERT_EQ(ours.value().height, theirs.height());
+    for (int y = 0; y < theirs.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(theirs.constScanLine(y));
+        for (int x = 0; x < theirs.width(); ++x)
+            ASSERT_EQ(ours.value().pixels[static_cast<std::size_t>(y) * theirs.width() + x], row[x])
+                << "pixel " << x << "," << y;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Catalogue, PngOracle, testing::ValuesIn(assetsOf({Format::Png})), KeyName());
 
 // --- BMP and the icon -----------------------------------------------------------
@@ -159,6 +186,41 @@ TEST_P(BitmapOracle, QtReadsExactlyThePaintedPixels)
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, BitmapOracle, testing::ValuesIn(assetsOf({Format::Bmp, Format::Glyph})),
                          KeyName());
+
+// The program's own picture engine makes every payload into a picture (or
+// glyph) of the catalogue size and kind, and draws it without error.
+class ProgramReader : public testing::TestWithParam<AssetSpec> {};
+
+TEST_P(ProgramReader, MakesAndDrawsEveryPayload)
+{
+    const AssetSpec& a = GetParam();
+    const auto payload = payloadFile(a.key);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(a.width) * a.height, 0xff000000u);
+    Surface surface{pixels.data(), a.width, a.height, a.width};
+    if (a.format == Format::Glyph) {
+        const Result<assets::Glyph> g = assets::Glyph::fromPayload(payload);
+        ASSERT_TRUE(g) << g.error().message;
+        EXPECT_EQ(g.value().width(), a.width);
+        EXPECT_EQ(g.value().height(), a.height);
+        const QRgb bottomLeft = painted(a.key).pixel(0, a.height - 1);
+        EXPECT_EQ(g.value().transparentColor(), bottomLeft & 0xffffffu);
+        return;
+    }
+    const Result<assets::Picture> p = assets::Picture::fromPayload(payload);
+    ASSERT_TRUE(p) << p.error().message;
+    static const std::map<Format, assets::PictureFormat> kKind = {
+        {Format::Jpeg, assets::PictureFormat::Jpeg},
+        {Format::Png, assets::PictureFormat::Png},
+        {Format::Bmp, assets::PictureFormat::Bmp}};
+    EXPECT_EQ(p.value().format(), kKind.at(a.format));
+    EXPECT_EQ(p.value().width(), a.width);
+    EXPECT_EQ(p.value().height(), a.height);
+    EXPECT_EQ(p.value().isTransparent(), a.format == Format::Png);
+    const auto error = p.value().draw(surface, surface.bounds(), 0, 0);
+    EXPECT_FALSE(error) << error->message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ProgramReader, testing::ValuesIn(assets::kCatalogue), KeyName());
 
 TEST(IconOracle, QtReadsExactlyThePaintedIcon)
 {
