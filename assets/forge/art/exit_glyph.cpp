@@ -41,8 +41,8 @@ QImage paintExitGlyph()
     // The power symbol: an open ring and a bar, with a soft dark shadow.
     QPainterPath ring;
     const QRectF r(19.5, 20.5, 26, 26);
-    ring.arcMoveTo(r, 60);
-    ring.arcTo(r, 60, 300);
+    ring.arcMoveTo(r, 125);
+    ring.arcTo(r, 125, 290);
     QPainterPath bar;
     bar.moveTo(32.5, 14.5);
     bar.lineTo(32.5, 33);

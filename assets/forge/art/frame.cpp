@@ -12,6 +12,7 @@
 #include "assets/forge/art/fonts.h"
 #include "assets/forge/art/frame_window.h"
 #include "assets/forge/art/lettering_styles.h"
+#include "assets/forge/art/motifs.h"
 #include "assets/forge/art/paint_kit.h"
 #include "assets/forge/art/palette.h"
 #include "assets/forge/art/prng.h"
@@ -42,20 +43,14 @@ void paintGround(QImage& c)
     vignette.setColorAt(0.55, QColor(120, 84, 40, 0));
     vignette.setColorAt(1.0, QColor(120, 84, 40, 70));
     p.fillRect(c.rect(), vignette);
-}
-
-// A ridge line of distant hills across [x0, x1], `base` its mean height.
-QPainterPath ridge(double x0, double x1, double base, double amplitude, double bottom,
-                   std::uint32_t seed, double scale)
-{
-    QPainterPath path(QPointF(x0, bottom));
-    for (double x = x0; x <= x1 + 4; x += 4) {
-        const double n = kit::fractalNoise(static_cast<float>(x / scale), 0.5f, seed, 4);
-        path.lineTo(x, base - amplitude * (n - 0.3) * 2.0);
-    }
-    path.lineTo(x1, bottom);
-    path.closeSubpath();
-    return path;
+    p.end();
+    // Faint hills along the foot of the grid, behind the last rows.
+    motifs::paintHills(c, QRectF(0, 540, kGridRight - 2, 100),
+                       {.ridge = 0.55, .amplitude = 0.3, .featureWidth = 90, .mistDepth = 30,
+                        .opacity = 0.14, .ink = QColor(60, 70, 100), .seed = 71u});
+    motifs::paintHills(c, QRectF(470, 96, kWidth - 470, 60),
+                       {.ridge = 0.6, .amplitude = 0.35, .featureWidth = 110, .mistDepth = 22,
+                        .opacity = 0.12, .fadeLeft = 120, .ink = QColor(60, 70, 100), .seed = 83u});
 }
 
 void paintBanner(QImage& c)
@@ -87,26 +82,17 @@ void paintBanner(QImage& c)
         p.setBrush(disc);
         p.drawEllipse(QPointF(858, 40), 22, 22);
     }
-    // Three ranges of hills, fading in from the title.
-    const struct {
-        double base, amplitude, scale;
-        QColor colour;
-        std::uint32_t seed;
-    } ranges[] = {
-        {58, 22, 160, QColor(70, 88, 140, 120), 11u},
-        {70, 16, 110, QColor(44, 58, 104, 190), 23u},
-        {82, 10, 70, QColor(24, 32, 62, 235), 37u},
-    };
-    for (const auto& r : ranges) {
-        QLinearGradient fade(440, 0, 640, 0);
-        QColor clear = r.colour;
-        clear.setAlpha(0);
-        fade.setColorAt(0, clear);
-        fade.setColorAt(1, r.colour);
-        p.setBrush(fade);
-        p.setPen(Qt::NoPen);
-        p.drawPath(ridge(440, kWidth, r.base, r.amplitude, kBannerBottom, r.seed, r.scale));
-    }
+    p.end();
+    // Three ranges of ink-wash hills, fading in from the title.
+    const QRectF hillsArea(430, 16, kWidth - 430, kBannerBottom - 16);
+    motifs::paintHills(c, hillsArea, {.ridge = 0.45, .amplitude = 0.32, .featureWidth = 150, .mistDepth = 26,
+                                      .opacity = 0.45, .fadeLeft = 160, .ink = QColor(92, 110, 160), .seed = 11u});
+    motifs::paintHills(c, hillsArea, {.ridge = 0.66, .amplitude = 0.25, .featureWidth = 100, .mistDepth = 18,
+                                      .opacity = 0.7, .fadeLeft = 140, .ink = QColor(48, 62, 110), .seed = 23u});
+    motifs::paintHills(c, hillsArea, {.ridge = 0.86, .amplitude = 0.14, .featureWidth = 60, .mistDepth = 12,
+                                      .opacity = 0.9, .fadeLeft = 120, .ink = QColor(16, 22, 44), .seed = 37u});
+    p.begin(&c);
+    kit::prepare(p);
     // Gold trim along the foot of the banner.
     p.fillRect(QRect(0, kBannerBottom, kWidth, 2), kGold);
     p.fillRect(QRect(0, kBannerBottom + 2, kWidth, 1), kGoldDeep);
@@ -143,7 +129,8 @@ void paintTitle(QImage& c)
     // "角色档案" in pale brush lettering beside the seal.
     const QPainterPath archive = kit::textAt(QStringLiteral("角色档案"), artFont(Face::Kai, 32),
                                              QPointF(330, 56), 7.0);
-    kit::paintLettering(c, archive, QColor(250, 240, 218), {kGold, 5, 0.55, 1.5});
+    kit::paintSoftShape(c, archive.translated(1, 1.5), QColor(5, 8, 20), 1, 1.0, 0.8);
+    kit::paintLettering(c, archive, QColor(250, 240, 218), {kGold, 6, 0.3, 1.0});
 
     // A whisper of Latin under the name.
     const QPainterPath caption = kit::textAt(QStringLiteral("CHARACTER ARCHIVE"),
@@ -283,32 +270,12 @@ void paintGrid(QImage& c)
     p.drawLine(QPointF(kGridRight + 4.5, kBannerBottom + 40), QPointF(kGridRight + 4.5, kHeight - 30));
 }
 
-// A cinnabar seal pressed into the grid's free corner.
-void paintSeal(QImage& c, QRectF box, const QString& text)
+// The grid's free corners: a plum branch at the lower left, the archive's
+// seal at the lower right.
+void paintGridCorners(QImage& c)
 {
-    QPainter p(&c);
-    kit::prepare(p);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(178, 52, 40, 215));
-    p.drawRoundedRect(box, 4, 4);
-    p.end();
-    const QFont kai = artFont(Face::Kai, static_cast<int>(box.width() * 0.42));
-    const double step = box.height() / text.size();
-    for (int i = 0; i < text.size(); ++i) {
-        const QPainterPath ch = kit::textCentred(
-            text.mid(i, 1), kai, QPointF(box.center().x(), box.top() + step * (i + 0.5)));
-        kit::paintLettering(c, ch, QColor(250, 236, 214), {Qt::transparent, 0, 0, 0});
-    }
-    // Worn ink: the stamp never takes evenly.
-    Prng rng(0x5EA1u);
-    QPainter q(&c);
-    kit::prepare(q);
-    q.setPen(Qt::NoPen);
-    for (int i = 0; i < 60; ++i) {
-        q.setBrush(QColor(243, 233, 210, static_cast<int>(rng.range(60, 160))));
-        q.drawEllipse(QPointF(rng.range(box.left(), box.right()), rng.range(box.top(), box.bottom())),
-                      rng.range(0.4, 1.3), rng.range(0.4, 1.3));
-    }
+    motifs::paintPlumBranch(c, QPointF(0, 639), 40, 86, 5u, 1.0);
+    motifs::paintSeal(c, QRectF(386, 586, 44, 44), QStringLiteral("角色档案"), 0x5EA1u);
 }
 
 void paintPortraitMat(QImage& c)
@@ -343,8 +310,9 @@ void paintPortraitMat(QImage& c)
     const QPainterPath heading = kit::textCentred(QStringLiteral("角色档案"), artFont(Face::Kai, 30),
                                                   QPointF(tab.center().x(), tab.top() + 26), 9.0);
     const QRectF hb = heading.boundingRect();
+    kit::paintSoftShape(c, heading.translated(1, 1.5), QColor(5, 8, 20), 1, 1.0, 0.8);
     kit::paintLettering(c, heading, styles::goldLeaf(hb.top(), hb.bottom()),
-                        {QColor(255, 246, 220), 5, 0.35, 1.5});
+                        {QColor(255, 246, 220), 6, 0.18, 1.0}, QColor(255, 236, 170), 0.4);
 
     // A rule running from the tab to the right edge, with a small caption.
     QPainter q(&c);
@@ -375,17 +343,23 @@ void paintLedger(QImage& c)
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(ledger.adjusted(4, 4, -4, -4), 7, 7);
     p.end();
+    // A small caption leading to the profile button.
     const QRect profile = designRect("BitBtn25");
-    const QPainterPath hint = kit::textAt(QStringLiteral("人物小传"), artFont(Face::Kai, 16),
-                                          QPointF(0, 0), 2.0);
-    const QRectF hb = hint.boundingRect();
-    kit::paintLettering(c, hint.translated(profile.left() - 12 - hb.right(), 621),
-                        QColor(kIndigo), {Qt::transparent, 0, 0, 0});
+    const QPainterPath caption = kit::textAt(QStringLiteral("人物小传"), artFont(Face::Kai, 16),
+                                             QPointF(0, 0), 2.0);
+    const QRectF cb = caption.boundingRect();
+    const QPointF at(profile.left() - 16 - cb.right(), 621 - cb.bottom() + 2);
+    kit::paintLettering(c, caption.translated(at), QColor(kIndigo), {Qt::transparent, 0, 0, 0});
     QPainter q(&c);
     kit::prepare(q);
-    q.setPen(QPen(kCinnabar, 1.4));
-    const double ax = profile.left() - 8;
-    q.drawLine(QPointF(ax - 6, 615.5), QPointF(ax, 615.5));
+    QPainterPath diamond;
+    const QPointF d(profile.left() - 8.5, 614.5);
+    diamond.moveTo(d + QPointF(0, -3.5));
+    diamond.lineTo(d + QPointF(3.5, 0));
+    diamond.lineTo(d + QPointF(0, 3.5));
+    diamond.lineTo(d + QPointF(-3.5, 0));
+    diamond.closeSubpath();
+    q.fillPath(diamond, kCinnabar);
 }
 
 // The haze's opacity at a pixel of its strip, before rounding: brightest
@@ -453,7 +427,7 @@ QImage paintFrame()
     paintTitle(c);
     paintCornerFittings(c);
     paintGrid(c);
-    paintSeal(c, QRectF(392, 582, 34, 52), QStringLiteral("档案"));
+    paintGridCorners(c);
     paintPortraitMat(c);
     paintLedger(c);
     QImage img = kit::toStraight(c);

@@ -49,13 +49,14 @@ QImage paintReturnUnderlay()
         p.drawRect(c.rect());
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(palette::kGoldLight, 1.4));
-        p.drawEllipse(centre, 15.2, 15.2);
-        p.setPen(QPen(QColor(236, 211, 142, 110), 0.8));
-        p.drawEllipse(centre, 12.6, 12.6);
+        p.drawEllipse(centre, 16.4, 16.4);
+        p.setPen(QPen(QColor(236, 211, 142, 90), 0.8));
+        p.drawEllipse(centre, 14.2, 14.2);
     }
-    const QPainterPath word = kit::textCentred(QStringLiteral("返回"), artFont(Face::Kai, 12),
-                                               centre + QPointF(0, 0.5), 0.5);
-    kit::paintLettering(c, word, QColor(252, 246, 232), {QColor(10, 20, 60), 1, 0.8, 0.6});
+    const QPainterPath word = kit::textCentred(QStringLiteral("返回"), artFont(Face::Kai, 13),
+                                               centre + QPointF(0, 0.5), 0.0);
+    kit::paintLettering(c, word, QColor(255, 250, 238), {QColor(10, 20, 60), 1, 1.2, 0.8},
+                        QColor(255, 250, 238), 0.5);
 
     QImage img = kit::toStraight(c);
     for (int y = 0; y < kSize; ++y)

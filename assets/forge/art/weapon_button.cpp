@@ -18,15 +18,15 @@ namespace {
 constexpr int kWidth = 144;
 constexpr int kHeight = 35;
 constexpr double kRadius = 12.0;
-constexpr QPoint kGlint[] = {{36, 13}, {37, 12}, {38, 13}};
+constexpr QPoint kGlint[] = {{41, 14}, {42, 14}, {43, 13}};  // along the blade's bright edge
 
 // A straight sword lying across the panel's left end, point up and right.
 void paintSword(QImage& c)
 {
     QPainter p(&c);
     kit::prepare(p);
-    p.translate(30, 18);
-    p.rotate(-22);
+    p.translate(31, 18.5);
+    p.rotate(-18);
     // Blade.
     QPainterPath blade;
     blade.moveTo(-6, -2.2);
@@ -78,8 +78,9 @@ QImage paintWeaponUnderlay()
     const QPainterPath word = kit::textCentred(QStringLiteral("武器"), artFont(Face::Kai, 21),
                                                QPointF(88, 17.5), 12.0);
     const QRectF wb = word.boundingRect();
+    kit::paintSoftShape(c, word.translated(0.8, 1.2), QColor(5, 8, 20), 1, 1.0, 0.5);
     kit::paintLettering(c, word, styles::goldLeaf(wb.top(), wb.bottom()),
-                        {QColor(236, 211, 142), 3, 0.3, 1.0});
+                        {Qt::transparent, 0, 0, 0}, QColor(255, 236, 170), 0.4);
 
     QImage img = kit::toStraight(c);
     // Nothing pure white but the glint.
