@@ -34,7 +34,7 @@ const std::array<Look, 22> kLooks = {{
     {"Belisse", "流云仙子", S::Female, B::Slim, 18, E::Gentle, BH::Long, F::Parted, O::Dress, H::Hairpin, Bd::None,
      M::None, P::Fan,
      {0xFBE3D6, 0x7FC9C0, 0xE6FFFA, 0x35A596, 0xF7F4EE, 0x7CC8BC, 0xD9B56A, 0x2F5D62},
-     {Sk::Dawn, 0x9FC7E8, 0xF6D9E4, C::None, 0xFFF4E0, FL::Hills, 0xB9C9DD, Pt::Petals, 0xF7B8CC}, false, 5},
+     {Sk::Dawn, 0x9FC7E8, 0xF6D9E4, C::Sun, 0xFFE2C8, FL::Hills, 0xB9C9DD, Pt::Petals, 0xF7B8CC}, false, 5},
     {"Zephrine", "夜岚影刃", S::Female, B::Slim, 19, E::Sly, BH::Ponytail, F::Blunt, O::Leather, H::None,
      Bd::None, M::WarPaint, P::Dagger,
      {0xEFD2C8, 0x1A1428, 0x8E6BD8, 0xA066E8, 0x221B33, 0x5B3A8E, 0xB9A6E8, 0x0C0814},
