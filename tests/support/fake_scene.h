@@ -65,7 +65,7 @@ public:
     // Answers every box no script is queued for (instead of the default).
     void answerUnscriptedBoxes(std::function<BoxScript(const BoxCall&)> answerer);
 
-    // Inspection, without logging.
+    // Looking at the flags, without logging.
     bool flag(ControlId id) const { return visible_[id]; }
     bool flag(std::string_view name) const;
     bool checked(std::string_view name) const;
