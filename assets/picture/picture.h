@@ -43,6 +43,23 @@ public:
     // True once a JPEG picture has been decoded (always true for others).
     bool isDecoded() const;
 
+    // Header facts of a JPEG picture, known without decoding; false for others.
+    bool isGreyscale() const;
+    bool hasSeveralScans() const;
+
+    // How many times the JPEG stream has been decoded: 0 before the first
+    // draw, 1 after it, whatever the outcome (0 for other formats).
+    int decodeCount() const;
+
+    // Decodes a JPEG picture now if no draw has yet; the same single decode
+    // and the same once-only error as the first draw. For tools and tests.
+    std::optional<Error> decode() const;
+
+    // The pixel at (x, y) as 0xAARRGGBB (alpha 255 for JPEG and BMP); 0 for a
+    // position outside the picture or in rows a damaged JPEG never reached.
+    // Does not decode: a JPEG picture not yet decoded reads 0.
+    std::uint32_t pixelAt(int x, int y) const;
+
 private:
     struct State;
     std::shared_ptr<State> state_;
@@ -63,7 +80,13 @@ public:
     std::uint32_t transparentColor() const;  // 0x00RRGGBB
 
     // Draws the opaque pixels with the glyph's top-left at (x, y), within clip.
+    // The glyph is the same for every state of its button.
     void draw(Surface& surface, const Rect& clip, int x, int y) const;
+
+    // The glyph's pixel at (x, y), 0x00RRGGBB, and whether the mask makes it
+    // opaque; false outside the glyph.
+    std::uint32_t pixelAt(int x, int y) const;
+    bool isOpaqueAt(int x, int y) const;
 
 private:
     struct State;

@@ -1,0 +1,42 @@
+#pragma once
+// The zlib stream spread over the IDAT chunks, inflated on demand straight
+// into the caller's row buffer.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include <zlib.h>
+
+#include "assets/png/chunk_reader.h"
+
+namespace vm::png {
+
+class ImageDataReader {
+public:
+    explicit ImageDataReader(std::span<const IdatChunk> chunks);
+    ~ImageDataReader();
+    ImageDataReader(const ImageDataReader&) = delete;
+    ImageDataReader& operator=(const ImageDataReader&) = delete;
+
+    Check start();
+    // Fills exactly `size` bytes, or fails: damaged data or the stream ends first.
+    Check read(std::uint8_t* out, std::size_t size);
+    // After the last row: the zlib stream must end here (Adler-32 verified)
+    // and no compressed byte may follow it.
+    Check finish();
+
+private:
+    bool feed();  // moves to the next IDAT chunk with data; false at the end
+    std::size_t currentOffset() const;
+    Failure damaged(int code) const;
+
+    std::span<const IdatChunk> chunks_;
+    std::size_t next_ = 0;  // index of the next chunk to feed
+    z_stream z_{};
+    bool started_ = false;
+    bool ended_ = false;
+    std::uint64_t produced_ = 0;
+};
+
+}  // namespace vm::png
