@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/shell.h"
 #include "app/ui_font.h"
+#include "scene/keyboard_focus.h"
 
 namespace vm::app {
 
@@ -38,6 +39,7 @@ int runArchive(const ArchiveConfig& config)
         return 1;
     }
     scene::Scene& scene = *built.value();
+    scene::KeyboardFocus keyboard(scene);
     window.show();
     if (config.shown)
         config.shown(window, scene);
