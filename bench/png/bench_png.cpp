@@ -20,17 +20,21 @@
 #include <vector>
 
 #include "assets/png/png_decoder.h"
+#include "assets/png/unfilter.h"
 #include "bench/png/bench_picture.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-const Bytes& picture(std::int64_t width)
+// Args: width, height, and 1 for the large picture with every row Paeth-
+// filtered (the slowest filter to undo) instead of libpng's adaptive choice.
+const Bytes& picture(std::int64_t width, std::int64_t paeth = 0)
 {
     static const Bytes large = vm::png::bench::makeRgbaPng(1024, 640);
+    static const Bytes largePaeth = vm::png::bench::makeRgbaPng(1024, 640, PNG_FILTER_PAETH);
     static const Bytes label = vm::png::bench::makeRgbaPng(213, 58);
-    return width == 1024 ? large : label;
+    return width != 1024 ? label : paeth ? largePaeth : large;
 }
 
 void describe(benchmark::State& state, const Bytes& png)
@@ -41,7 +45,7 @@ void describe(benchmark::State& state, const Bytes& png)
 
 void BM_Ours(benchmark::State& state)
 {
-    const Bytes& png = picture(state.range(0));
+    const Bytes& png = picture(state.range(0), state.range(2));
     for (auto _ : state) {
         auto image = vm::png::decode(png);
         if (!image.ok())
@@ -88,7 +92,7 @@ std::int64_t decodeLibpng(const Bytes& png)
 
 void BM_Libpng(benchmark::State& state)
 {
-    const Bytes& png = picture(state.range(0));
+    const Bytes& png = picture(state.range(0), state.range(2));
     for (auto _ : state)
         decodeLibpng(png);
     describe(state, png);
@@ -111,7 +115,7 @@ std::int64_t decodeSpng(const Bytes& png)
 
 void BM_Spng(benchmark::State& state)
 {
-    const Bytes& png = picture(state.range(0));
+    const Bytes& png = picture(state.range(0), state.range(2));
     for (auto _ : state)
         decodeSpng(png);
     describe(state, png);
@@ -120,7 +124,7 @@ void BM_Spng(benchmark::State& state)
 // The floor for any decoder built on zlib: inflating the IDAT data alone.
 void BM_ZlibInflateOnly(benchmark::State& state)
 {
-    const Bytes& png = picture(state.range(0));
+    const Bytes& png = picture(state.range(0), state.range(2));
     Bytes compressed;
     for (std::size_t offset = 8; offset + 12 <= png.size();) {
         const std::size_t length = (std::size_t{png[offset]} << 24) | (png[offset + 1] << 16) | (png[offset + 2] << 8) |
@@ -139,6 +143,26 @@ void BM_ZlibInflateOnly(benchmark::State& state)
         benchmark::DoNotOptimize(raw.data());
     }
     describe(state, png);
+}
+
+// One filter undone over a 1024-pixel RGBA row (the hot loop on its own);
+// the arg is the filter type: 1 Sub, 2 Up, 3 Average, 4 Paeth.
+void BM_UnfilterRow(benchmark::State& state)
+{
+    const auto filter = static_cast<std::uint8_t>(state.range(0));
+    Bytes prior(4096), row(4096), work(4096);
+    std::uint32_t noise = 1;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        noise = noise * 1664525u + 1013904223u;
+        prior[i] = static_cast<std::uint8_t>(noise >> 24);
+        row[i] = static_cast<std::uint8_t>(noise >> 16);
+    }
+    for (auto _ : state) {
+        work = row;
+        vm::png::unfilterRow(filter, work.data(), prior.data(), work.size(), 4);
+        benchmark::DoNotOptimize(work.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(row.size()));
 }
 
 // The program's own PNG payloads, when the forge has written them: set
@@ -193,10 +217,11 @@ void registerPayloadBenchmarks()
 
 }  // namespace
 
-BENCHMARK(BM_ZlibInflateOnly)->Args({1024, 640})->Args({213, 58})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Ours)->Args({1024, 640})->Args({213, 58})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Libpng)->Args({1024, 640})->Args({213, 58})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Spng)->Args({1024, 640})->Args({213, 58})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnfilterRow)->DenseRange(1, 4);
+BENCHMARK(BM_ZlibInflateOnly)->Args({1024, 640, 0})->Args({1024, 640, 1})->Args({213, 58, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ours)->Args({1024, 640, 0})->Args({1024, 640, 1})->Args({213, 58, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Libpng)->Args({1024, 640, 0})->Args({1024, 640, 1})->Args({213, 58, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Spng)->Args({1024, 640, 0})->Args({1024, 640, 1})->Args({213, 58, 0})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
