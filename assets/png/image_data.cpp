@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "assets/png/adler32.h"
+#include "assets/png/byte_order.h"
+
 namespace vm::png {
 
 ImageDataReader::ImageDataReader(std::span<const IdatChunk> chunks) : chunks_(chunks) {}
@@ -17,6 +20,7 @@ Check ImageDataReader::start()
     if (inflateInit(&z_) != Z_OK)
         return fail(Fault::outOfMemory, "zlib cannot start");
     started_ = true;
+    inflateValidate(&z_, 0);  // the header is still checked; the Adler-32 is ours
     return std::nullopt;
 }
 
@@ -78,6 +82,30 @@ Check ImageDataReader::read(std::uint8_t* out, std::size_t size)
         else if (ret != Z_OK && ret != Z_BUF_ERROR)
             return damaged(ret);
     }
+    adler_ = adler32Update(adler_, out, size);
+    return std::nullopt;
+}
+
+Check ImageDataReader::checkAdler() const
+{
+    // zlib has just read the 4 trailer bytes; they end at next_in and may
+    // straddle IDAT chunks, so gather them walking backwards.
+    std::uint8_t trailer[4];
+    int missing = 4;
+    std::size_t chunk = next_ - 1;
+    std::size_t end = static_cast<std::size_t>(z_.next_in - chunks_[chunk].data.data());
+    while (missing > 0) {
+        if (end == 0) {
+            if (chunk == 0)
+                return fail(Fault::damagedImageData, "zlib stream too short for its Adler-32" + at("IDAT", currentOffset()));
+            end = chunks_[--chunk].data.size();
+            continue;
+        }
+        trailer[--missing] = chunks_[chunk].data[--end];
+    }
+    if (readBe32(trailer) != adler_)
+        return fail(Fault::damagedImageData,
+                    "damaged image data (zlib: incorrect data check)" + at("IDAT", chunks_[chunk].offset));
     return std::nullopt;
 }
 
@@ -102,6 +130,8 @@ Check ImageDataReader::finish()
         else if (ret != Z_OK && ret != Z_BUF_ERROR)
             return damaged(ret);
     }
+    if (auto failure = checkAdler())
+        return failure;
     std::size_t extra = z_.avail_in;
     for (std::size_t i = next_; i < chunks_.size(); ++i)
         extra += chunks_[i].data.size();

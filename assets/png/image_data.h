@@ -1,6 +1,7 @@
 #pragma once
 // The zlib stream spread over the IDAT chunks, inflated on demand straight
-// into the caller's row buffer.
+// into the caller's row buffer. zlib's byte-at-a-time Adler-32 is switched
+// off; we compute it with SIMD over the rows and check the trailer ourselves.
 
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +28,7 @@ public:
     Check finish();
 
 private:
+    Check checkAdler() const;  // the trailer zlib read against our Adler-32
     bool feed();  // moves to the next IDAT chunk with data; false at the end
     std::size_t currentOffset() const;
     Failure damaged(int code) const;
@@ -37,6 +39,7 @@ private:
     bool started_ = false;
     bool ended_ = false;
     std::uint64_t produced_ = 0;
+    std::uint32_t adler_ = 1;  // of every byte handed out by read()
 };
 
 }  // namespace vm::png

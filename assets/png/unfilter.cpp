@@ -101,18 +101,19 @@ void subRow4(std::uint8_t* row, std::size_t length)
     }
 }
 
-// Average on 4-byte pixels: floor((a + b) / 2) is the rounding-up average
-// less the low bit of a ^ b.
+// Average on 4-byte pixels. The carried value is the complement of the left
+// pixel: with na = ~a and nb = ~b, floor((a + b) / 2) = ~pavgb(na, nb), and
+// ~(x + ~p) = p - x, so the chain from pixel to pixel is one pavgb and one
+// subtraction.
 void averageRow4(std::uint8_t* row, const std::uint8_t* prior, std::size_t length)
 {
-    const __m128i one = _mm_set1_epi8(1);
-    __m128i a = _mm_setzero_si128();
+    const __m128i ones = _mm_set1_epi8(-1);
+    __m128i notLeft = ones;  // ~0: no pixel on the left
     for (std::size_t i = 0; i < length; i += 4) {
-        const __m128i b = _mm_cvtsi32_si128(static_cast<int>(load32(prior + i)));
+        const __m128i notAbove = _mm_xor_si128(_mm_cvtsi32_si128(static_cast<int>(load32(prior + i))), ones);
         const __m128i x = _mm_cvtsi32_si128(static_cast<int>(load32(row + i)));
-        const __m128i avg = _mm_sub_epi8(_mm_avg_epu8(a, b), _mm_and_si128(_mm_xor_si128(a, b), one));
-        a = _mm_add_epi8(x, avg);
-        store32(row + i, static_cast<std::uint32_t>(_mm_cvtsi128_si32(a)));
+        notLeft = _mm_sub_epi8(_mm_avg_epu8(notLeft, notAbove), x);
+        store32(row + i, ~static_cast<std::uint32_t>(_mm_cvtsi128_si32(notLeft)));
     }
 }
 

@@ -8,6 +8,9 @@
 #include <random>
 #include <vector>
 
+#include <zlib.h>
+
+#include "assets/png/adler32.h"
 #include "assets/png/expand.h"
 #include "assets/png/png_decoder.h"
 #include "assets/png/unfilter.h"
@@ -98,6 +101,32 @@ TEST(PngFilters, ReductionAndScalingMatchLibpng)
         const std::uint32_t step = 255u / ((1u << depth) - 1);  // 255, 85, 17
         for (std::uint32_t v = 0; v < low.width; ++v)
             EXPECT_EQ(grey.value().pixels[v], 0xff000000u | (v * step) * 0x010101u) << depth << " " << v;
+    }
+}
+
+// Our SIMD Adler-32 against zlib's: every length around the 16-byte blocks
+// and the 5552-byte runs, random bytes and all-0xff (the overflow worst case),
+// fed whole and in uneven pieces.
+TEST(PngFilters, Adler32MatchesZlib)
+{
+    std::mt19937 random(99);
+    std::vector<std::uint8_t> noise(40000), ones(40000, 0xff);
+    for (auto& b : noise)
+        b = static_cast<std::uint8_t>(random());
+    for (const auto* data : {&noise, &ones}) {
+        std::vector<std::size_t> lengths;
+        for (std::size_t n = 0; n <= 70; ++n)
+            lengths.push_back(n);
+        for (std::size_t n : {5535u, 5536u, 5551u, 5552u, 5553u, 11104u, 11105u, 39999u, 40000u})
+            lengths.push_back(n);
+        for (std::size_t n : lengths) {
+            const auto expected = static_cast<std::uint32_t>(adler32(1, data->data(), static_cast<uInt>(n)));
+            ASSERT_EQ(adler32Update(1, data->data(), n), expected) << n;
+            std::uint32_t pieces = 1;
+            for (std::size_t at = 0, step = 1; at < n; at += step, step = step * 3 % 7919 + 1)
+                pieces = adler32Update(pieces, data->data() + at, std::min(step, n - at));
+            ASSERT_EQ(pieces, expected) << n;
+        }
     }
 }
 
