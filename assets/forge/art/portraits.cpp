@@ -25,8 +25,8 @@ const Look& lookOf(std::string_view character)
 // The part of the portrait the frame shows: its window is 497 × 370 with
 // rounded corners, and a faint haze lies over its top-left strip.
 constexpr double kShownWidth = 497;
-constexpr double kFigureScale = 0.86;
-constexpr double kFaceY = 122;
+constexpr double kFigureScale = 0.84;
+constexpr double kFaceY = 118;
 
 void letterName(QPainter& p, const Look& look, double height)
 {
@@ -36,7 +36,7 @@ void letterName(QPainter& p, const Look& look, double height)
     const QFont epithetFont = artFont(Face::Kai, 24);
     const double nameW = textWidth(nameFont, name);
     const double epithetW = textWidth(epithetFont, epithet);
-    const double blockW = std::max(nameW, epithetW + 34);
+    const double blockW = std::max(nameW + 34, epithetW + 34);  // the seal follows the name
     // Keep clear of the rounded corners and the right-hand columns the frame hides.
     const double x = look.figureLeft ? kShownWidth - 24 - blockW : 26;
     const double baseline = height - 62;
