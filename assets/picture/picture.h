@@ -16,7 +16,9 @@ enum class PictureFormat { Empty, Jpeg, Png, Bmp };
 
 // The picture of an image control. PNG and BMP pictures are decoded when
 // made; a JPEG picture holds its stream and header facts and is decoded at its
-// first draw, once. Copies share one decoded raster.
+// first draw, once. Copies share one decoded raster. The one-time decode
+// happens inside a const draw with no lock: use a picture and its copies on
+// one thread (the UI thread), as the window does.
 class Picture {
 public:
     // Payload layouts: tag "TJPEGImage" + u32le length + stream; tag
@@ -37,11 +39,29 @@ public:
     // pixels; PNG blends by (beneath*(255-A) + picture*A + 127) / 255.
     // A JPEG that fails while decoding at its first draw returns that error
     // once; it keeps the rows decoded before the error and draws those from
-    // then on, never decoding again.
+    // then on, never decoding again. Below those rows it draws nothing, so
+    // what lies beneath stays. Callers may prefix the message with the key.
     std::optional<Error> draw(Surface& surface, const Rect& clip, int x, int y) const;
 
     // True once a JPEG picture has been decoded (always true for others).
     bool isDecoded() const;
+
+    // Header facts of a JPEG picture, known without decoding; false for others.
+    bool isGreyscale() const;
+    bool hasSeveralScans() const;
+
+    // How many times the JPEG stream has been decoded: 0 before the first
+    // draw, 1 after it, whatever the outcome (0 for other formats).
+    int decodeCount() const;
+
+    // Decodes a JPEG picture now if no draw has yet; the same single decode
+    // and the same once-only error as the first draw. For tools and tests.
+    std::optional<Error> decode() const;
+
+    // The pixel at (x, y) as 0xAARRGGBB (alpha 255 for JPEG and BMP); 0 for a
+    // position outside the picture or in rows a damaged JPEG never reached.
+    // Does not decode: a JPEG picture not yet decoded reads 0.
+    std::uint32_t pixelAt(int x, int y) const;
 
 private:
     struct State;
@@ -63,7 +83,13 @@ public:
     std::uint32_t transparentColor() const;  // 0x00RRGGBB
 
     // Draws the opaque pixels with the glyph's top-left at (x, y), within clip.
+    // The glyph is the same for every state of its button.
     void draw(Surface& surface, const Rect& clip, int x, int y) const;
+
+    // The glyph's pixel at (x, y), 0x00RRGGBB, and whether the mask makes it
+    // opaque; false outside the glyph.
+    std::uint32_t pixelAt(int x, int y) const;
+    bool isOpaqueAt(int x, int y) const;
 
 private:
     struct State;

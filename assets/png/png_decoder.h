@@ -1,10 +1,26 @@
 #pragma once
 // PNG decoding on zlib: every colour type and bit depth, PLTE, tRNS, Adam7,
 // several IDAT chunks, CRC verified on every chunk, no colour management.
+//
+// Choices where PNG leaves room:
+// - 16-bit samples are reduced to 8 bits by rounding, (v * 255 + 32895) >> 16,
+//   the exact nearest value of v / 257; tRNS colour keys are compared at the
+//   full 16 bits before that reduction.
+// - gAMA is parsed and validated but never applied: there is no colour
+//   management, so every sample is used as stored.
+// - A palette index beyond the PLTE entries is an error (Fault::paletteIndex).
+// - The zlib stream must inflate to exactly the bytes the image needs and end
+//   with a verified Adler-32 in the last IDAT; fewer bytes, more bytes or
+//   bytes after the end of the zlib stream are errors.
+// - Malformed known ancillary chunks (gAMA, pHYs, tIME, tEXt, zTXt, tRNS) and
+//   misplaced or repeated ones are errors, as for critical chunks.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "assets/error.h"
@@ -24,5 +40,80 @@ struct Image {
 // On success `*consumed`, when given, is the number of bytes up to the end of
 // the IEND chunk; bytes after it are not read.
 Result<Image> decode(std::span<const std::uint8_t> data, std::size_t* consumed = nullptr);
+
+// ---------------------------------------------------------------------------
+// Details for callers and tests that want more than the pixels.
+
+// One kind per broken rule, so a caller can tell failures apart without
+// parsing messages. The message of the Error says where it happened.
+enum class Fault {
+    none,
+    signature,           // the 8 bytes are not the PNG signature
+    truncated,           // the stream ends inside the signature or a chunk
+    chunkLength,         // a chunk length over 2^31 - 1
+    chunkType,           // a chunk type that is not four ASCII letters
+    crc,                 // CRC over type and data does not match
+    firstChunkNotIhdr,
+    ihdrLength,          // IHDR data is not 13 bytes
+    dimensions,          // width or height outside 1..65535
+    bitDepthColourType,  // a combination PNG does not define
+    compressionMethod,
+    filterMethod,
+    interlaceMethod,
+    unknownCriticalChunk,
+    chunkOrder,          // a chunk repeated or out of its place
+    missingPalette,      // colour type 3 without PLTE
+    badPalette,          // PLTE length, entry count, or PLTE for grey
+    badTransparency,     // tRNS length or colour type
+    badAncillary,        // malformed gAMA, pHYs, tIME, tEXt or zTXt
+    noImageData,         // no IDAT before IEND
+    damagedImageData,    // zlib reports an error
+    tooLittleImageData,  // the zlib stream ends before the image does
+    tooMuchImageData,    // bytes left over after the last row
+    filterType,          // a row filter type above 4
+    paletteIndex,        // a pixel names a palette entry PLTE does not have
+    outOfMemory,
+};
+
+// A short stable name for a fault ("crc", "chunk-order", ...).
+const char* faultName(Fault fault);
+
+struct TextEntry {
+    std::string keyword;  // UTF-8 (converted from Latin-1)
+    std::string text;     // UTF-8 (converted from Latin-1), inflated for zTXt
+    bool compressed = false;  // came from zTXt
+};
+
+// A chunk we keep without acting on it: its type and where its data lies in
+// the decoded bytes.
+struct HeldChunk {
+    std::array<char, 4> type{};
+    std::size_t dataOffset = 0;
+    std::size_t length = 0;
+};
+
+struct Metadata {
+    std::optional<std::uint32_t> gamma;  // gAMA: gamma × 100000 (not applied)
+    struct Physical {
+        std::uint32_t x = 0, y = 0;  // pixels per unit
+        std::uint8_t unit = 0;       // 1: metre, 0: aspect ratio only
+    };
+    std::optional<Physical> physical;
+    struct Time {
+        std::uint16_t year = 0;
+        std::uint8_t month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    };
+    std::optional<Time> time;
+    std::vector<TextEntry> texts;
+    std::vector<HeldChunk> held;  // unknown ancillary chunks (iCCP, sRGB, ...)
+};
+
+struct Outcome {
+    Fault fault = Fault::none;
+    Metadata metadata;  // filled as far as the stream was read
+};
+
+// As decode(), and also reports the fault kind and the metadata chunks.
+Result<Image> decode(std::span<const std::uint8_t> data, std::size_t* consumed, Outcome* outcome);
 
 }  // namespace vm::png

@@ -1,0 +1,47 @@
+#include "app/archive.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QStyleFactory>
+
+#include "app/main_window.h"
+#include "app/shell.h"
+#include "app/ui_font.h"
+
+namespace vm::app {
+
+std::optional<Error> configureApplication(std::span<const std::uint8_t> icon)
+{
+    // One style on every desktop, so faces and content areas are the same.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Only Close ends the program, never the last window going away.
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (!registerUiFont())
+        return Error{"the built-in font could not be registered"};
+    if (!icon.empty()) {
+        QPixmap pixmap;
+        if (!pixmap.loadFromData(icon.data(), static_cast<uint>(icon.size()), "ICO"))
+            return Error{"the application icon MAINICON could not be read"};
+        QApplication::setWindowIcon(QIcon(pixmap));
+    }
+    return std::nullopt;
+}
+
+int runArchive(const ArchiveConfig& config)
+{
+    Shell shell(*config.boxes, *config.errors);
+    MainWindow window([&shell] { shell.close(); });
+    auto built = scene::Scene::build(window, config.payloads, config.handlers, shell);
+    if (!built) {
+        config.errors->showError(built.error());
+        return 1;
+    }
+    scene::Scene& scene = *built.value();
+    window.show();
+    if (config.shown)
+        config.shown(window, scene);
+    return QApplication::exec();
+}
+
+}  // namespace vm::app

@@ -1,0 +1,39 @@
+#pragma once
+// The program from start to end, given what it runs on: where the pictures
+// come from, the handlers, and where boxes and errors go. main() passes the
+// real ones; tests pass their own (a damaged payload, scripted answers).
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+
+#include "app/error_box.h"
+#include "app/message_box.h"
+#include "scene/payload_source.h"
+#include "scene/scene.h"
+
+namespace vm::app {
+
+class MainWindow;
+
+struct ArchiveConfig {
+    scene::PayloadSource payloads;
+    scene::HandlerLookup handlers;
+    MessageBoxPresenter* boxes = nullptr;
+    ErrorPresenter* errors = nullptr;
+    // Called once the window has been shown, before the run loop starts.
+    std::function<void(MainWindow&, scene::Scene&)> shown;
+};
+
+// Creates the main window and its scene, shows it and runs the event loop
+// until Close. Returns the exit code: 0 after a close, 1 when the window
+// cannot be created (the error has then been shown). Needs a QApplication.
+int runArchive(const ArchiveConfig& config);
+
+// Application-wide settings made once before runArchive: the style, the
+// embedded font, the application icon (an .ico file; empty for none).
+// Fails when the font or the icon cannot be read.
+std::optional<Error> configureApplication(std::span<const std::uint8_t> icon);
+
+}  // namespace vm::app

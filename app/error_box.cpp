@@ -1,0 +1,42 @@
+#include "app/error_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "app/ui_font.h"
+
+namespace vm::app {
+
+std::u16string applicationTitle(std::u16string_view programPath)
+{
+    QString name = QString::fromUtf16(programPath.data(), static_cast<qsizetype>(programPath.size()));
+    name = name.mid(std::max(name.lastIndexOf(u'/'), name.lastIndexOf(u'\\')) + 1);
+    if (const qsizetype dot = name.indexOf(u'.'); dot >= 0)
+        name.truncate(dot);
+    return (name.left(1) + name.mid(1).toLower()).toStdU16String();
+}
+
+std::u16string withFullStop(std::u16string message)
+{
+    if (!message.empty() && message.back() > u'.')
+        message.push_back(u'.');
+    return message;
+}
+
+void ErrorBox::showError(const Error& error)
+{
+    const std::u16string title = applicationTitle(QCoreApplication::applicationFilePath().toStdU16String());
+    const std::u16string text = withFullStop(QString::fromStdString(error.message).toStdU16String());
+    QMessageBox box(QMessageBox::Critical, QString::fromStdU16String(title), QString::fromStdU16String(text),
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.setFont(uiFont(12));
+    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole)->setObjectName(QStringLiteral("OK"));
+    box.exec();
+}
+
+}  // namespace vm::app

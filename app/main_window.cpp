@@ -1,0 +1,33 @@
+#include "app/main_window.h"
+
+#include <QCloseEvent>
+
+#include "app/ui_font.h"
+
+namespace vm::app {
+
+const char16_t kCaption[] = u"《Vellmoor 五》    角色档案        By    Orrinvale  （qorvex）";
+
+MainWindow::MainWindow(std::function<void()> close)
+    : ParentView(Backdrop::White), close_(std::move(close))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf16(kCaption));
+    // A caption bar and a sizing border, but no system menu and no minimise,
+    // maximise or close button: the exit button is the way out.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    resize(kClientWidth, kClientHeight);  // no move(): the window system places it
+    setFont(uiFont(11));
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // A close request from the window system closes without asking; the
+    // window stays on screen until the run loop has taken the quit request.
+    event->ignore();
+    if (close_)
+        close_();
+}
+
+}  // namespace vm::app

@@ -1,0 +1,76 @@
+#include "app/message_box.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+
+#include "app/ui_font.h"
+
+namespace vm::app {
+
+namespace {
+
+QString fromUtf16(const std::u16string& s)
+{
+    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+}  // namespace
+
+MessageAnswer OwnerlessMessageBox::ask(const std::u16string& text, const std::u16string& caption,
+                                       MessageButtons buttons)
+{
+    // Lines are joined by CR LF; the label wants plain line feeds.
+    QString body = fromUtf16(text);
+    body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+
+    QMessageBox box;  // no parent: the box has no owner window
+    box.setObjectName(QStringLiteral("OwnerlessMessageBox"));
+    box.setWindowModality(Qt::NonModal);  // QMessageBox is application-modal by default
+    box.setWindowTitle(fromUtf16(caption));
+    box.setIcon(QMessageBox::NoIcon);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(body);
+    box.setFont(uiFont(12));
+
+    // Labels set here, not from a translation file: Chinese whatever the locale.
+    QPushButton* first = nullptr;
+    QPushButton* yes = nullptr;
+    QPushButton* no = nullptr;
+    QPushButton* ok = nullptr;
+    if (buttons == MessageButtons::YesNo) {
+        yes = box.addButton(QStringLiteral("是"), QMessageBox::YesRole);
+        no = box.addButton(QStringLiteral("否"), QMessageBox::NoRole);
+        yes->setObjectName(QStringLiteral("Yes"));
+        no->setObjectName(QStringLiteral("No"));
+        first = yes;
+    } else {
+        ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+        ok->setObjectName(QStringLiteral("OK"));
+        first = ok;
+    }
+    box.setDefaultButton(first);
+
+    QEventLoop wait;
+    QObject::connect(&box, &QMessageBox::finished, &wait, &QEventLoop::quit);
+    QObject::connect(&box, &QObject::destroyed, &wait, &QEventLoop::quit);
+    box.show();
+    // Returns at once (-1) when the program is already ending.
+    wait.exec();
+
+    const QAbstractButton* clicked = box.clickedButton();
+    box.hide();
+    if (clicked == nullptr)
+        return MessageAnswer::Cancelled;
+    if (clicked == yes)
+        return MessageAnswer::Yes;
+    if (clicked == no)
+        return MessageAnswer::No;
+    if (clicked == ok)
+        return MessageAnswer::Ok;
+    return MessageAnswer::Cancelled;
+}
+
+}  // namespace vm::app

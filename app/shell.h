@@ -1,0 +1,33 @@
+#pragma once
+// The application shell around the scene: message boxes, errors, and Close,
+// which posts the quit request so the run loop ends once the current handler
+// has returned.
+
+#include <QObject>
+
+#include "app/error_box.h"
+#include "app/message_box.h"
+#include "scene/scene.h"
+
+namespace vm::app {
+
+class Shell final : public scene::SceneHost {
+public:
+    Shell(MessageBoxPresenter& boxes, ErrorPresenter& errors) : boxes_(boxes), errors_(errors) {}
+
+    // While the program is ending no new box is shown: the answer is Cancelled.
+    MessageAnswer messageBox(const std::u16string& text, const std::u16string& caption,
+                             MessageButtons buttons) override;
+    void close() override;
+    void reportError(const Error& error) override { errors_.showError(error); }
+
+    bool isEnding() const { return ending_; }
+
+private:
+    MessageBoxPresenter& boxes_;
+    ErrorPresenter& errors_;
+    bool ending_ = false;
+    QObject context_;  // drops a posted quit request if the shell is gone first
+};
+
+}  // namespace vm::app

@@ -1,0 +1,30 @@
+#pragma once
+// Pictures for people to look at after a build: every asset on one sheet,
+// and the frame laid over a portrait as the window shows it.
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include <QImage>
+
+#include "assets/error.h"
+#include "assets/forge/made_asset.h"
+
+namespace vm::forge {
+
+// All assets in catalogue order, each decoded from its payload and drawn by
+// the program's own picture and glyph rules onto a grey checkerboard (so
+// alpha and a glyph's transparent colour show), scaled down to fit its cell
+// where needed, and labelled with its key.
+Result<QImage> contactSheet(const std::vector<MadeAsset>& made);
+
+// The window's picture area as the program paints it, twice: at start (the
+// portrait hint under the frame) and with Arvenel selected (the portrait
+// under the frame), each control clipped to its rectangle.
+Result<QImage> frameOverPortrait(const std::vector<MadeAsset>& made);
+
+// Writes contact-sheet.png and frame-over-portrait.png into `dir`.
+std::optional<Error> writeContactSheets(const std::filesystem::path& dir, const std::vector<MadeAsset>& made);
+
+}  // namespace vm::forge

@@ -1,0 +1,33 @@
+#pragma once
+// Pixel rows onto an RGB32 surface (0xffRRGGBB): the alpha blend of PNG
+// pictures and the plain copies of JPEG and BMP rasters.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace vm::assets {
+
+// The compositing rule, one channel: beneath × (255 − A) + picture × A,
+// rounded to nearest by the +127, divided by 255 with integer division.
+constexpr std::uint8_t blendChannel(unsigned beneath, unsigned picture, unsigned alpha)
+{
+    return static_cast<std::uint8_t>((beneath * (255 - alpha) + picture * alpha + 127) / 255);
+}
+
+// Blends n straight-alpha 0xAARRGGBB pixels onto n surface pixels: A = 0
+// leaves the pixel, A = 255 replaces it, otherwise blendChannel per channel.
+// Exact for every input; runs the fastest path the CPU offers.
+void blendRow(std::uint32_t* dst, const std::uint32_t* src, std::size_t n);
+
+// The implementations behind blendRow, each exact; tests check every one
+// this CPU can run against the rule, benchmarks compare them.
+enum class BlendPath { Scalar, Sse2, Avx2 };
+std::vector<BlendPath> availableBlendPaths();
+void blendRowWith(BlendPath path, std::uint32_t* dst, const std::uint32_t* src, std::size_t n);
+
+// Opaque rows: 3-byte R, G, B or 1-byte grey samples to 0xffRRGGBB.
+void copyRgbRow(std::uint32_t* dst, const std::uint8_t* rgb, std::size_t n);
+void copyGreyRow(std::uint32_t* dst, const std::uint8_t* grey, std::size_t n);
+
+}  // namespace vm::assets

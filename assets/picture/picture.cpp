@@ -1,0 +1,182 @@
+#include "assets/picture/picture.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "assets/picture/blend.h"
+#include "assets/picture/bmp_decoder.h"
+#include "assets/picture/jpeg_decoder.h"
+#include "assets/picture/payload.h"
+#include "assets/png/png_decoder.h"
+
+namespace vm::assets {
+
+// A JPEG picture: the stream and its header facts from the start; the
+// raster from its first draw on, made once and shared by every copy.
+struct JpegData {
+    std::vector<std::uint8_t> stream;
+    JpegHeader header;
+    bool decodeTried = false;
+    int decodeRuns = 0;
+    JpegRaster raster;
+};
+
+struct Picture::State {
+    PictureFormat format = PictureFormat::Empty;
+    int width = 0;
+    int height = 0;
+    std::variant<std::monostate, JpegData, png::Image, BmpImage> data;
+};
+
+namespace {
+
+// The part of a width × height picture placed at (x, y) that may be drawn.
+Rect drawArea(const Surface& surface, const Rect& clip, int x, int y, int width, int height)
+{
+    return Rect{x, y, width, height}.intersected(clip).intersected(surface.bounds());
+}
+
+}  // namespace
+
+Picture::Picture() = default;
+
+Result<Picture> Picture::fromPayload(std::span<const std::uint8_t> payload)
+{
+    auto view = readPicturePayload(payload);
+    if (!view) return view.error();
+    const auto& [kind, tag, stream] = view.value();
+
+    Picture picture;
+    if (kind == PayloadKind::Unknown) return picture;
+    if (kind != PayloadKind::Png && stream.empty()) return picture;  // length 0
+
+    auto state = std::make_shared<State>();
+    switch (kind) {
+    case PayloadKind::Jpeg: {
+        auto header = readJpegHeader(stream);
+        if (!header) return header.error();
+        state->format = PictureFormat::Jpeg;
+        state->width = header.value().width;
+        state->height = header.value().height;
+        state->data = JpegData{{stream.begin(), stream.end()}, header.value(), false, 0, {}};
+        break;
+    }
+    case PayloadKind::Png: {
+        auto image = png::decode(stream);
+        if (!image) return Error{"PNG picture: " + image.error().message};
+        state->format = PictureFormat::Png;
+        state->width = image.value().width;
+        state->height = image.value().height;
+        state->data = std::move(image).value();
+        break;
+    }
+    case PayloadKind::Bmp: {
+        auto image = decodeBmp(stream);
+        if (!image) return image.error();
+        state->format = PictureFormat::Bmp;
+        state->width = image.value().width;
+        state->height = image.value().height;
+        state->data = std::move(image).value();
+        break;
+    }
+    case PayloadKind::Unknown:
+        break;
+    }
+    picture.state_ = std::move(state);
+    return picture;
+}
+
+PictureFormat Picture::format() const { return state_ ? state_->format : PictureFormat::Empty; }
+bool Picture::isEmpty() const { return !state_; }
+int Picture::width() const { return state_ ? state_->width : 0; }
+int Picture::height() const { return state_ ? state_->height : 0; }
+bool Picture::isTransparent() const { return format() == PictureFormat::Png; }
+
+bool Picture::isDecoded() const
+{
+    if (format() != PictureFormat::Jpeg) return true;
+    return std::get<JpegData>(state_->data).decodeTried;
+}
+
+bool Picture::isGreyscale() const
+{
+    return format() == PictureFormat::Jpeg && std::get<JpegData>(state_->data).header.greyscale;
+}
+
+bool Picture::hasSeveralScans() const
+{
+    return format() == PictureFormat::Jpeg && std::get<JpegData>(state_->data).header.multiScan;
+}
+
+int Picture::decodeCount() const
+{
+    return format() == PictureFormat::Jpeg ? std::get<JpegData>(state_->data).decodeRuns : 0;
+}
+
+std::optional<Error> Picture::decode() const
+{
+    if (format() != PictureFormat::Jpeg) return std::nullopt;
+    auto& jpeg = std::get<JpegData>(state_->data);
+    if (jpeg.decodeTried) return std::nullopt;
+    jpeg.decodeTried = true;  // one attempt only, whatever its outcome
+    ++jpeg.decodeRuns;
+    auto result = decodeJpeg(jpeg.stream);
+    jpeg.raster = std::move(result.raster);
+    return std::move(result.error);
+}
+
+std::uint32_t Picture::pixelAt(int x, int y) const
+{
+    if (!state_ || x < 0 || y < 0 || x >= state_->width || y >= state_->height) return 0;
+    const auto index = static_cast<std::size_t>(y) * state_->width + x;
+    if (const auto* png = std::get_if<png::Image>(&state_->data)) return png->pixels[index];
+    if (const auto* bmp = std::get_if<BmpImage>(&state_->data)) return bmp->pixels[index];
+    const auto& raster = std::get<JpegData>(state_->data).raster;
+    if (y >= raster.rowsDecoded || x >= raster.width) return 0;
+    std::uint32_t pixel = 0;
+    if (raster.components == 1)
+        copyGreyRow(&pixel, raster.row(y) + x, 1);
+    else
+        copyRgbRow(&pixel, raster.row(y) + 3 * static_cast<std::size_t>(x), 1);
+    return pixel;
+}
+
+std::optional<Error> Picture::draw(Surface& surface, const Rect& clip, int x, int y) const
+{
+    if (!state_) return std::nullopt;
+    std::optional<Error> error = decode();  // first draw of a JPEG only
+
+    const State& s = *state_;
+    if (const auto* png = std::get_if<png::Image>(&s.data)) {
+        const Rect area = drawArea(surface, clip, x, y, png->width, png->height);
+        for (int row = area.y; row < area.y + area.h; ++row)
+            blendRow(surface.row(row) + area.x,
+                     png->pixels.data() + static_cast<std::size_t>(row - y) * png->width + (area.x - x),
+                     static_cast<std::size_t>(area.w));
+    } else if (const auto* bmp = std::get_if<BmpImage>(&s.data)) {
+        const Rect area = drawArea(surface, clip, x, y, bmp->width, bmp->height);
+        for (int row = area.y; row < area.y + area.h; ++row) {
+            const std::uint32_t* src =
+                bmp->pixels.data() + static_cast<std::size_t>(row - y) * bmp->width + (area.x - x);
+            std::copy(src, src + area.w, surface.row(row) + area.x);
+        }
+    } else if (const auto* jpeg = std::get_if<JpegData>(&s.data)) {
+        // A damaged stream keeps the rows decoded before the damage; below
+        // them the picture draws nothing and what lies beneath stays.
+        const JpegRaster& r = jpeg->raster;
+        const Rect area = drawArea(surface, clip, x, y, r.width, r.rowsDecoded);
+        for (int row = area.y; row < area.y + area.h; ++row) {
+            const std::uint8_t* src = r.row(row - y) + static_cast<std::size_t>(area.x - x) * r.components;
+            if (r.components == 1)
+                copyGreyRow(surface.row(row) + area.x, src, static_cast<std::size_t>(area.w));
+            else
+                copyRgbRow(surface.row(row) + area.x, src, static_cast<std::size_t>(area.w));
+        }
+    }
+    return error;
+}
+
+}  // namespace vm::assets

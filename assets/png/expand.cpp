@@ -1,0 +1,181 @@
+#include "assets/png/expand.h"
+
+#include <bit>
+#include <cstddef>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "assets/png/byte_order.h"
+
+namespace vm::png {
+
+namespace {
+
+constexpr std::uint32_t argb(std::uint32_t a, std::uint32_t r, std::uint32_t g, std::uint32_t b)
+{
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+// Grey up to 8 bits is scaled exactly to 0..255: 1-bit ×255, 2-bit ×85, 4-bit ×17.
+constexpr std::uint32_t greyScale(int depth) { return 255u / ((1u << depth) - 1); }
+
+// Samples of 1, 2, 4 or 8 bits through the lookup table (palette or grey).
+std::uint32_t expandIndexed(const ColourModel& m, const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
+{
+    const int depth = m.header.bitDepth;
+    std::uint32_t highest = 0;
+    if (depth == 8) {
+        for (std::size_t x = 0; x < width; ++x) {
+            highest = row[x] > highest ? row[x] : highest;
+            out[x] = m.table[row[x]];
+        }
+    } else {
+        const unsigned mask = (1u << depth) - 1;
+        const int perByte = 8 / depth;
+        for (std::size_t x = 0; x < width; ++x) {
+            const int shift = 8 - depth * (1 + static_cast<int>(x % perByte));
+            const std::uint32_t v = (row[x / perByte] >> shift) & mask;
+            highest = v > highest ? v : highest;
+            out[x] = m.table[v];
+        }
+    }
+    if (highest < m.tableSize)
+        return width;
+    // Rare: find the first offending pixel for the message.
+    for (std::size_t x = 0; x < width; ++x) {
+        const int shift = 8 - depth * (1 + static_cast<int>(x % (8 / depth)));
+        const std::uint32_t v = depth == 8 ? row[x] : (row[x * depth / 8] >> shift) & ((1u << depth) - 1);
+        if (v >= m.tableSize)
+            return x;
+    }
+    return width;
+}
+
+void expandGrey16(const ColourModel& m, const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
+{
+    for (std::size_t x = 0; x < width; ++x) {
+        const std::uint16_t v = readBe16(row + 2 * x);
+        const std::uint32_t g = reduce16(v);
+        const std::uint32_t alpha = m.keyed && v == m.key[0] ? 0 : 255;
+        out[x] = argb(alpha, g, g, g);
+    }
+}
+
+void expandRgb8(const ColourModel& m, const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
+{
+    for (std::size_t x = 0; x < width; ++x) {
+        const std::uint8_t* p = row + 3 * x;
+        const bool clear = m.keyed && p[0] == m.key[0] && p[1] == m.key[1] && p[2] == m.key[2];
+        out[x] = argb(clear ? 0 : 255, p[0], p[1], p[2]);
+    }
+}
+
+void expandRgb16(const ColourModel& m, const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
+{
+    for (std::size_t x = 0; x < width; ++x) {
+        const std::uint8_t* p = row + 6 * x;
+        const std::uint16_t r = readBe16(p), g = readBe16(p + 2), b = readBe16(p + 4);
+        const bool clear = m.keyed && r == m.key[0] && g == m.key[1] && b == m.key[2];
+        out[x] = argb(clear ? 0 : 255, reduce16(r), reduce16(g), reduce16(b));
+    }
+}
+
+void expandGreyAlpha8(const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
+{
+    for (std::size_t x = 0; x < width; ++x) {
+        const std::uint32_t g = row[2 * x];
+        out[x] = argb(row[2 * x + 1], g, g, g);
+    }
+}
+
+void expandGreyAlpha16(const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
+{
+    for (std::size_t x = 0; x < width; ++x) {
+        const std::uint32_t g = reduce16(readBe16(row + 4 * x));
+        out[x] = argb(reduce16(readBe16(row + 4 * x + 2)), g, g, g);
+    }
+}
+
+void expandRgba16(const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
+{
+    for (std::size_t x = 0; x < width; ++x) {
+        const std::uint8_t* p = row + 8 * x;
+        out[x] = argb(reduce16(readBe16(p + 6)), reduce16(readBe16(p)), reduce16(readBe16(p + 2)),
+                      reduce16(readBe16(p + 4)));
+    }
+}
+
+}  // namespace
+
+ColourModel makeColourModel(const ChunkSummary& chunks)
+{
+    ColourModel m;
+    m.header = chunks.header;
+    const Header& h = chunks.header;
+    const auto& trns = chunks.transparency;
+    if (h.colourType == palette) {
+        m.tableSize = static_cast<std::uint32_t>(chunks.paletteEntries);
+        for (std::uint32_t i = 0; i < m.tableSize; ++i) {
+            const std::uint32_t alpha = chunks.hasTransparency && i < trns.size() ? trns[i] : 255;
+            m.table[i] = argb(alpha, chunks.palette[3 * i], chunks.palette[3 * i + 1], chunks.palette[3 * i + 2]);
+        }
+    } else if (chunks.hasTransparency) {
+        m.keyed = true;
+        for (std::size_t i = 0; i < trns.size() / 2; ++i)
+            m.key[i] = readBe16(trns.data() + 2 * i);
+    }
+    if (h.colourType == grey && h.bitDepth <= 8) {
+        m.tableSize = 1u << h.bitDepth;
+        const std::uint32_t scale = greyScale(h.bitDepth);
+        for (std::uint32_t v = 0; v < m.tableSize; ++v) {
+            const std::uint32_t g = v * scale;
+            m.table[v] = argb(m.keyed && v == m.key[0] ? 0 : 255, g, g, g);
+        }
+    }
+    return m;
+}
+
+void packRgba8(const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
+{
+    // Little-endian words read 0xAABBGGRR: keep alpha and green, swap red
+    // and blue. Four pixels per step with SSE2, then one at a time.
+    std::size_t x = 0;
+#if defined(__SSE2__)
+    if constexpr (std::endian::native == std::endian::little) {
+        const __m128i alphaGreen = _mm_set1_epi32(static_cast<int>(0xff00ff00u));
+        for (; x + 4 <= width; x += 4) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * x));
+            const __m128i redBlue = _mm_andnot_si128(alphaGreen, v);
+            const __m128i swapped = _mm_or_si128(_mm_srli_epi32(redBlue, 16), _mm_slli_epi32(redBlue, 16));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_or_si128(_mm_and_si128(v, alphaGreen), swapped));
+        }
+    }
+#endif
+    for (; x < width; ++x) {
+        const std::uint8_t* p = row + 4 * x;
+        out[x] = argb(p[3], p[0], p[1], p[2]);
+    }
+}
+
+std::uint32_t expandRow(const ColourModel& m, const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
+{
+    const Header& h = m.header;
+    const bool wide = h.bitDepth == 16;
+    switch (h.colourType) {
+    case grey:
+        if (wide) {
+            expandGrey16(m, row, out, width);
+            return width;
+        }
+        return expandIndexed(m, row, out, width);
+    case palette: return expandIndexed(m, row, out, width);
+    case rgb: wide ? expandRgb16(m, row, out, width) : expandRgb8(m, row, out, width); return width;
+    case greyAlpha: wide ? expandGreyAlpha16(row, out, width) : expandGreyAlpha8(row, out, width); return width;
+    case rgba: wide ? expandRgba16(row, out, width) : packRgba8(row, out, width); return width;
+    default: return width;
+    }
+}
+
+}  // namespace vm::png

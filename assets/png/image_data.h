@@ -1,0 +1,45 @@
+#pragma once
+// The zlib stream spread over the IDAT chunks, inflated on demand straight
+// into the caller's row buffer. zlib's byte-at-a-time Adler-32 is switched
+// off; we compute it with SIMD over the rows and check the trailer ourselves.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include <zlib.h>
+
+#include "assets/png/chunk_reader.h"
+
+namespace vm::png {
+
+class ImageDataReader {
+public:
+    explicit ImageDataReader(std::span<const IdatChunk> chunks);
+    ~ImageDataReader();
+    ImageDataReader(const ImageDataReader&) = delete;
+    ImageDataReader& operator=(const ImageDataReader&) = delete;
+
+    Check start();
+    // Fills exactly `size` bytes, or fails: damaged data or the stream ends first.
+    Check read(std::uint8_t* out, std::size_t size);
+    // After the last row: the zlib stream must end here (Adler-32 verified)
+    // and no compressed byte may follow it.
+    Check finish();
+
+private:
+    Check checkAdler() const;  // the trailer zlib read against our Adler-32
+    bool feed();  // moves to the next IDAT chunk with data; false at the end
+    std::size_t currentOffset() const;
+    Failure damaged(int code) const;
+
+    std::span<const IdatChunk> chunks_;
+    std::size_t next_ = 0;  // index of the next chunk to feed
+    z_stream z_{};
+    bool started_ = false;
+    bool ended_ = false;
+    std::uint64_t produced_ = 0;
+    std::uint32_t adler_ = 1;  // of every byte handed out by read()
+};
+
+}  // namespace vm::png

@@ -1,0 +1,232 @@
+#include "assets/png/unfilter.h"
+
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace vm::png {
+
+namespace {
+
+enum : std::uint8_t { kNone = 0, kSub = 1, kUp = 2, kAverage = 3, kPaeth = 4 };
+
+// Plain loops, one per filter, specialised on the filter unit so the compiler
+// sees the distance between a byte and its left neighbour.
+template <int Bpp>
+void subRow(std::uint8_t* row, std::size_t length)
+{
+    for (std::size_t i = Bpp; i < length; ++i)
+        row[i] = static_cast<std::uint8_t>(row[i] + row[i - Bpp]);
+}
+
+void upRow(std::uint8_t* row, const std::uint8_t* prior, std::size_t length)
+{
+    for (std::size_t i = 0; i < length; ++i)
+        row[i] = static_cast<std::uint8_t>(row[i] + prior[i]);
+}
+
+template <int Bpp>
+void averageRow(std::uint8_t* row, const std::uint8_t* prior, std::size_t length)
+{
+    const std::size_t head = length < Bpp ? length : Bpp;
+    for (std::size_t i = 0; i < head; ++i)
+        row[i] = static_cast<std::uint8_t>(row[i] + (prior[i] >> 1));
+    for (std::size_t i = Bpp; i < length; ++i)
+        row[i] = static_cast<std::uint8_t>(row[i] + ((row[i - Bpp] + prior[i]) >> 1));
+}
+
+template <int Bpp>
+void paethRow(std::uint8_t* row, const std::uint8_t* prior, std::size_t length)
+{
+    const std::size_t head = length < Bpp ? length : Bpp;
+    for (std::size_t i = 0; i < head; ++i)
+        row[i] = static_cast<std::uint8_t>(row[i] + prior[i]);  // a = c = 0: the predictor is b
+    for (std::size_t i = Bpp; i < length; ++i)
+        row[i] = static_cast<std::uint8_t>(row[i] + paethFast(row[i - Bpp], prior[i], prior[i - Bpp]));
+}
+
+#if defined(__SSE2__)
+
+std::uint32_t load32(const std::uint8_t* p)
+{
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+void store32(std::uint8_t* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
+
+__m128i absolute(__m128i v) { return _mm_max_epi16(v, _mm_sub_epi16(_mm_setzero_si128(), v)); }
+
+__m128i select(__m128i mask, __m128i yes, __m128i no)
+{
+    return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
+}
+
+// Paeth on 16-bit lanes: pa = |b - c|, pb = |a - c|, pc = |a + b - 2c|.
+__m128i paethKernel(__m128i a, __m128i b, __m128i c)
+{
+    const __m128i dA = _mm_sub_epi16(b, c);
+    const __m128i dB = _mm_sub_epi16(a, c);
+    const __m128i pa = absolute(dA);
+    const __m128i pb = absolute(dB);
+    const __m128i pc = absolute(_mm_add_epi16(dA, dB));
+    const __m128i smallest = _mm_min_epi16(pc, _mm_min_epi16(pa, pb));
+    const __m128i bOrC = select(_mm_cmpeq_epi16(pb, smallest), b, c);
+    return select(_mm_cmpeq_epi16(pa, smallest), a, bOrC);
+}
+
+// Sub on 4-byte pixels, 4 pixels per step: a prefix sum within the register,
+// then the last pixel of the step before added to all four.
+void subRow4(std::uint8_t* row, std::size_t length)
+{
+    __m128i carry = _mm_setzero_si128();
+    std::size_t i = 0;
+    for (; i + 16 <= length; i += 16) {
+        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        x = _mm_add_epi8(x, _mm_slli_si128(x, 4));
+        x = _mm_add_epi8(x, _mm_slli_si128(x, 8));
+        x = _mm_add_epi8(x, carry);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), x);
+        carry = _mm_shuffle_epi32(x, 0xff);
+    }
+    std::uint32_t left = static_cast<std::uint32_t>(_mm_cvtsi128_si32(carry));
+    for (; i < length; i += 4) {
+        const __m128i x = _mm_add_epi8(_mm_cvtsi32_si128(static_cast<int>(load32(row + i))),
+                                       _mm_cvtsi32_si128(static_cast<int>(left)));
+        left = static_cast<std::uint32_t>(_mm_cvtsi128_si32(x));
+        store32(row + i, left);
+    }
+}
+
+// Average on 4-byte pixels. The carried value is the complement of the left
+// pixel: with na = ~a and nb = ~b, floor((a + b) / 2) = ~pavgb(na, nb), and
+// ~(x + ~p) = p - x, so the chain from pixel to pixel is one pavgb and one
+// subtraction.
+void averageRow4(std::uint8_t* row, const std::uint8_t* prior, std::size_t length)
+{
+    const __m128i ones = _mm_set1_epi8(-1);
+    __m128i notLeft = ones;  // ~0: no pixel on the left
+    for (std::size_t i = 0; i < length; i += 4) {
+        const __m128i notAbove = _mm_xor_si128(_mm_cvtsi32_si128(static_cast<int>(load32(prior + i))), ones);
+        const __m128i x = _mm_cvtsi32_si128(static_cast<int>(load32(row + i)));
+        notLeft = _mm_sub_epi8(_mm_avg_epu8(notLeft, notAbove), x);
+        store32(row + i, ~static_cast<std::uint32_t>(_mm_cvtsi128_si32(notLeft)));
+    }
+}
+
+// Paeth on 4-byte pixels, one pixel per step in 16-bit lanes.
+void paethRow4(std::uint8_t* row, const std::uint8_t* prior, std::size_t length)
+{
+    const __m128i zero = _mm_setzero_si128();
+    __m128i a = zero;
+    __m128i c = zero;
+    for (std::size_t i = 0; i < length; i += 4) {
+        const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(load32(prior + i))), zero);
+        const __m128i x = _mm_cvtsi32_si128(static_cast<int>(load32(row + i)));
+        const __m128i predicted = paethKernel(a, b, c);
+        const __m128i result = _mm_add_epi8(x, _mm_packus_epi16(predicted, predicted));
+        store32(row + i, static_cast<std::uint32_t>(_mm_cvtsi128_si32(result)));
+        a = _mm_unpacklo_epi8(result, zero);
+        c = b;
+    }
+}
+
+#else
+
+void subRow4(std::uint8_t* row, std::size_t length) { subRow<4>(row, length); }
+void averageRow4(std::uint8_t* row, const std::uint8_t* prior, std::size_t length)
+{
+    averageRow<4>(row, prior, length);
+}
+void paethRow4(std::uint8_t* row, const std::uint8_t* prior, std::size_t length) { paethRow<4>(row, prior, length); }
+
+#endif
+
+template <int Bpp>
+bool unfilterFixed(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prior, std::size_t length)
+{
+    switch (filter) {
+    case kNone: return true;
+    case kSub: subRow<Bpp>(row, length); return true;
+    case kUp: upRow(row, prior, length); return true;
+    case kAverage: averageRow<Bpp>(row, prior, length); return true;
+    case kPaeth: paethRow<Bpp>(row, prior, length); return true;
+    default: return false;
+    }
+}
+
+template <>
+bool unfilterFixed<4>(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prior, std::size_t length)
+{
+    switch (filter) {
+    case kNone: return true;
+    case kSub: subRow4(row, length); return true;
+    case kUp: upRow(row, prior, length); return true;
+    case kAverage: averageRow4(row, prior, length); return true;
+    case kPaeth: paethRow4(row, prior, length); return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+std::uint32_t paethLanes(std::uint32_t a, std::uint32_t b, std::uint32_t c)
+{
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const auto widen = [&](std::uint32_t v) { return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(v)), zero); };
+    const __m128i p = paethKernel(widen(a), widen(b), widen(c));
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(p, p)));
+#else
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        out |= std::uint32_t{paethFast(static_cast<std::uint8_t>(a >> shift), static_cast<std::uint8_t>(b >> shift),
+                                       static_cast<std::uint8_t>(c >> shift))}
+               << shift;
+    return out;
+#endif
+}
+
+bool unfilterRow(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prior, std::size_t length, int bpp)
+{
+    switch (bpp) {
+    case 1: return unfilterFixed<1>(filter, row, prior, length);
+    case 2: return unfilterFixed<2>(filter, row, prior, length);
+    case 3: return unfilterFixed<3>(filter, row, prior, length);
+    case 4: return unfilterFixed<4>(filter, row, prior, length);
+    case 6: return unfilterFixed<6>(filter, row, prior, length);
+    case 8: return unfilterFixed<8>(filter, row, prior, length);
+    default: return unfilterRowReference(filter, row, prior, length, bpp);
+    }
+}
+
+bool unfilterRowReference(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prior, std::size_t length,
+                          int bpp)
+{
+    if (filter > kPaeth)
+        return false;
+    const auto n = static_cast<std::size_t>(bpp);
+    for (std::size_t i = 0; i < length; ++i) {
+        const int a = i >= n ? row[i - n] : 0;
+        const int b = prior[i];
+        const int c = i >= n ? prior[i - n] : 0;
+        int predicted = 0;
+        switch (filter) {
+        case kSub: predicted = a; break;
+        case kUp: predicted = b; break;
+        case kAverage: predicted = (a + b) / 2; break;
+        case kPaeth:
+            predicted = paethReference(static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b),
+                                       static_cast<std::uint8_t>(c));
+            break;
+        default: break;
+        }
+        row[i] = static_cast<std::uint8_t>(row[i] + predicted);
+    }
+    return true;
+}
+
+}  // namespace vm::png

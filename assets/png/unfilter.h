@@ -1,0 +1,50 @@
+#pragma once
+// Reverses the PNG row filters (None, Sub, Up, Average, Paeth) in place.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vm::png {
+
+// The Paeth predictor as the PNG standard writes it: of a (left), b (above)
+// and c (above left), the one nearest to a + b - c, ties to a, then b.
+constexpr std::uint8_t paethReference(std::uint8_t a, std::uint8_t b, std::uint8_t c)
+{
+    const int p = a + b - c;
+    const int pa = p > a ? p - a : a - p;
+    const int pb = p > b ? p - b : b - p;
+    const int pc = p > c ? p - c : c - p;
+    if (pa <= pb && pa <= pc)
+        return a;
+    if (pb <= pc)
+        return b;
+    return c;
+}
+
+// The same predictor in the branch-free form the row loops use.
+inline std::uint8_t paethFast(std::uint8_t a, std::uint8_t b, std::uint8_t c)
+{
+    const int pa = b - c;  // p - a
+    const int pb = a - c;  // p - b
+    const int pc = pa + pb;
+    const int absA = pa < 0 ? -pa : pa;
+    const int absB = pb < 0 ? -pb : pb;
+    const int absC = pc < 0 ? -pc : pc;
+    const std::uint8_t bc = absB <= absC ? b : c;
+    return (absA <= absB && absA <= absC) ? a : bc;
+}
+
+// Four Paeth predictions at once, one per byte lane of a, b and c (the SIMD
+// kernel the 4-byte-pixel rows use; plain code where SIMD is missing).
+std::uint32_t paethLanes(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+
+// Unfilters one row in place. `row` holds `length` filtered bytes; `prior` the
+// unfiltered row above (all zero for a pass's first row); `bpp` is the filter
+// unit in bytes (1 to 8). Returns false for a filter type above 4.
+bool unfilterRow(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prior, std::size_t length, int bpp);
+
+// The plain byte-by-byte rule for every filter, used to check the fast paths.
+bool unfilterRowReference(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prior, std::size_t length,
+                          int bpp);
+
+}  // namespace vm::png

@@ -1,0 +1,13 @@
+#pragma once
+// The benchmark's picture: deterministic, natural-looking RGBA content
+// (gradients, soft shapes, some noise, an alpha window like the frame's),
+// encoded by libpng at its default settings with adaptive filters.
+
+#include <cstdint>
+#include <vector>
+
+namespace vm::png::bench {
+
+std::vector<std::uint8_t> makeRgbaPng(std::uint32_t width, std::uint32_t height);
+
+}  // namespace vm::png::bench

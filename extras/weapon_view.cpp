@@ -1,0 +1,69 @@
+#include "extras/weapon_view.h"
+
+#include <string>
+
+#include "extras/panel_messages.h"
+#include "extras/protagonist_tables.h"
+
+namespace vm::extras {
+namespace {
+
+bool anyProtagonistSelected(const scene::SceneOps& ops)
+{
+    for (const WeaponRow& row : kWeapons)
+        if (ops.isVisible(row.portrait))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void BitBtn27Click(scene::SceneOps& ops)
+{
+    if (!anyProtagonistSelected(ops)) {
+        // The box is ownerless: the user may select a protagonist meanwhile,
+        // and the view then opens for that one once the box is closed.
+        ops.messageBox(std::u16string(kWeaponMessageText), std::u16string(kWeaponMessageCaption),
+                       scene::MessageButtons::Ok);
+        // If a click made while the box was open already opened the panel
+        // (poem or weapon view), opening it again here would lay weapon labels,
+        // backdrop and hint over that view. Leave the open panel alone.
+        if (ops.isVisible(kPanel))
+            return;
+    }
+
+    ops.show(kWeaponBackdrop);
+    for (ControlId radio : kSelectorButtons)
+        ops.show(radio);
+
+    for (const WeaponRow& row : kWeapons) {
+        if (!ops.isVisible(row.portrait))
+            continue;
+        ops.show(kPanel);
+        ops.show(kWeaponHint);
+        ops.hide(kWeaponButton);
+        ops.hide(kPoemButton);
+        for (ControlId label : row.labels)
+            ops.show(label);
+    }
+}
+
+void showWeaponSlot(scene::SceneOps& ops, int slot)
+{
+    ops.hide(kWeaponHint);
+    for (const WeaponRow& row : kWeapons)
+        for (ControlId picture : row.pictures)
+            ops.hide(picture);
+    // The selection of this moment decides, not the protagonist whose labels
+    // the open view shows.
+    for (const WeaponRow& row : kWeapons)
+        if (ops.isVisible(row.portrait))
+            ops.show(row.pictures[slot - 1]);
+}
+
+void RadioButton4Click(scene::SceneOps& ops) { showWeaponSlot(ops, 1); }
+void RadioButton3Click(scene::SceneOps& ops) { showWeaponSlot(ops, 2); }
+void RadioButton2Click(scene::SceneOps& ops) { showWeaponSlot(ops, 3); }
+void RadioButton1Click(scene::SceneOps& ops) { showWeaponSlot(ops, 4); }
+
+}  // namespace vm::extras

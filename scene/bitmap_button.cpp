@@ -1,0 +1,91 @@
+#include "scene/bitmap_button.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+
+#include "scene/parent_view.h"
+
+namespace vm::scene {
+
+namespace {
+
+Rect toRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+}  // namespace
+
+BitmapButton::BitmapButton(ParentView& parent, assets::Glyph glyph)
+    : QPushButton(&parent), parent_(parent), glyph_(std::move(glyph))
+{
+    setAutoDefault(false);
+    setDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QRect BitmapButton::contentRect() const
+{
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+}
+
+QPoint BitmapButton::glyphOrigin() const
+{
+    const auto o = assets::glyphOrigin(toRect(contentRect()), glyph_.width(), glyph_.height());
+    return {o.x, o.y};
+}
+
+void BitmapButton::paintEvent(QPaintEvent*)
+{
+    if (buffer_.size() != size())
+        buffer_ = QImage(size(), QImage::Format_RGB32);
+    Surface surface{reinterpret_cast<std::uint32_t*>(buffer_.bits()), buffer_.width(), buffer_.height(),
+                    buffer_.bytesPerLine() / 4};
+
+    // 1. What the parent shows beneath the button (the face's corners show it).
+    parent_.paintBeneath(surface, geometry(), pos());
+
+    // 2. The face in the state of the moment (normal, hot, pressed, focused).
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text.clear();
+    opt.icon = QIcon();
+    {
+        QPainter painter(&buffer_);
+        style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &painter, this);
+    }
+
+    // 3. The glyph through its mask, over face and frame alike.
+    const QRect content = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+    if (!glyph_.isEmpty()) {
+        const auto o = assets::glyphOrigin(toRect(content), glyph_.width(), glyph_.height());
+        glyph_.draw(surface, surface.bounds(), o.x, o.y);
+    }
+
+    QPainter painter(&buffer_);
+    // 4. The caption, centred on the content area by the glyph's rule.
+    if (!text().isEmpty()) {
+        const QFontMetrics metrics(font());
+        const int w = metrics.horizontalAdvance(text());
+        const int h = metrics.height();
+        const auto o = assets::glyphOrigin(toRect(content), w, h);
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawText(QRect(o.x, o.y, w, h), Qt::AlignCenter | Qt::TextSingleLine, text());
+    }
+    // 5. The focus mark.
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &opt, this);
+        focus.backgroundColor = palette().color(QPalette::Button);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+    painter.end();
+
+    QPainter(this).drawImage(0, 0, buffer_);
+}
+
+}  // namespace vm::scene

@@ -1,0 +1,35 @@
+#pragma once
+// A push button of the scene that shows a glyph (or, on the about button, a
+// caption) over the style's button face. It is painted off-screen in one
+// pass and copied to the screen: its parent's content beneath, the face in
+// its state of the moment, the glyph centred on the face's content area and
+// clipped only by the button, the caption, then the focus mark.
+
+#include <QImage>
+#include <QPushButton>
+
+#include "assets/picture/picture.h"
+
+namespace vm::scene {
+
+class ParentView;
+
+class BitmapButton : public QPushButton {
+public:
+    BitmapButton(ParentView& parent, assets::Glyph glyph);
+
+    // The face's content area as the style defines it, in button coordinates.
+    QRect contentRect() const;
+    // Where the glyph's top-left corner lies, in button coordinates.
+    QPoint glyphOrigin() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ParentView& parent_;
+    assets::Glyph glyph_;
+    QImage buffer_;  // RGB32, the size of the button
+};
+
+}  // namespace vm::scene

@@ -1,0 +1,109 @@
+#include "scene/parent_view.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+
+namespace vm::scene {
+
+namespace {
+
+constexpr std::uint32_t kWhite = 0xffffffffu;
+constexpr std::uint32_t kBtnHighlight = 0xffffffffu;  // the panel's fill and light bevel
+constexpr std::uint32_t kBtnShadow = 0xffa0a0a0u;     // the panel's dark bevel
+
+void fill(Surface& t, const Rect& r, std::uint32_t colour)
+{
+    const Rect c = r.intersected(t.bounds());
+    for (int y = c.y; y < c.y + c.h; ++y)
+        std::fill_n(t.row(y) + c.x, c.w, colour);
+}
+
+Rect toSurface(const QRect& r, const QPoint& origin)
+{
+    return {r.x() - origin.x(), r.y() - origin.y(), r.width(), r.height()};
+}
+
+}  // namespace
+
+ParentView::ParentView(Backdrop backdrop, QWidget* parent) : QWidget(parent), backdrop_(backdrop)
+{
+    // Every pixel is painted here, so Qt need not clear the area first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ParentView::addImage(ControlId id, const QRect& rect, assets::Picture picture, bool visible)
+{
+    const bool opaqueCover = !picture.isEmpty() && !picture.isTransparent() &&
+                             picture.width() >= rect.width() && picture.height() >= rect.height();
+    images_.push_back({id, rect, std::move(picture), visible, opaqueCover});
+}
+
+void ParentView::setImageVisible(ControlId id, bool visible)
+{
+    for (auto& img : images_) {
+        if (img.id != id || img.visible == visible)
+            continue;
+        img.visible = visible;
+        update(img.rect);
+    }
+}
+
+void ParentView::paintBackground(Surface& target, const QRect& area, const QPoint& origin) const
+{
+    // No background under an image control that paints all of its rectangle.
+    QRegion bare(area);
+    for (const auto& img : images_)
+        if (img.visible && img.coversOpaquely)
+            bare -= img.rect;
+    for (const QRect& r : bare) {
+        fill(target, toSurface(r, origin), backdrop_ == Backdrop::White ? kWhite : kBtnHighlight);
+        if (backdrop_ != Backdrop::RaisedPanel)
+            continue;
+        // A one-pixel raised bevel: light top and left lines (the fill's own
+        // colour), dark right column and bottom row.
+        const QRect right(width() - 1, 0, 1, height());
+        const QRect bottom(0, height() - 1, width(), 1);
+        fill(target, toSurface(r & right, origin), kBtnShadow);
+        fill(target, toSurface(r & bottom, origin), kBtnShadow);
+    }
+}
+
+void ParentView::paintBeneath(Surface& target, const QRect& area, const QPoint& origin) const
+{
+    paintBackground(target, area, origin);
+    for (const auto& img : images_) {
+        if (!img.visible)
+            continue;
+        const QRect part = img.rect & area;
+        if (part.isEmpty())
+            continue;
+        const Rect clip = toSurface(part, origin).intersected(target.bounds());
+        if (clip.empty())
+            continue;
+        if (auto error = img.picture.draw(target, clip, img.rect.x() - origin.x(), img.rect.y() - origin.y());
+            error && errorSink_)
+            errorSink_(*error);
+    }
+}
+
+void ParentView::resizeEvent(QResizeEvent*)
+{
+    backing_ = QImage();  // made again at the next paint, at the new size
+}
+
+void ParentView::paintEvent(QPaintEvent* event)
+{
+    if (backing_.size() != size())
+        backing_ = QImage(size(), QImage::Format_RGB32);
+    Surface surface{reinterpret_cast<std::uint32_t*>(backing_.bits()), backing_.width(), backing_.height(),
+                    backing_.bytesPerLine() / 4};
+    const QRegion damaged = event->region() & rect();
+    for (const QRect& r : damaged)
+        paintBeneath(surface, r, QPoint(0, 0));
+    QPainter painter(this);
+    for (const QRect& r : damaged)
+        painter.drawImage(r.topLeft(), backing_, r);
+}
+
+}  // namespace vm::scene

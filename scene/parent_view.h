@@ -1,0 +1,61 @@
+#pragma once
+// A parent of the scene (the main window's client area or the detail panel):
+// a widget that paints its own background and its image controls, in creation
+// order, into an RGB32 backing image for the damaged area only, then copies
+// that to the screen. Its windowed children (buttons, panel, radio buttons)
+// are ordinary child widgets stacked above it.
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+#include "assets/error.h"
+#include "assets/picture/picture.h"
+#include "scene/design_table.h"
+
+namespace vm::scene {
+
+class ParentView : public QWidget {
+public:
+    enum class Backdrop { White, RaisedPanel };
+
+    explicit ParentView(Backdrop backdrop, QWidget* parent = nullptr);
+
+    // Appends an image control; later ones are drawn above earlier ones.
+    void addImage(ControlId id, const QRect& rect, assets::Picture picture, bool visible);
+    // Writes an image control's flag and marks its rectangle for redrawing.
+    void setImageVisible(ControlId id, bool visible);
+
+    // Paints this parent's background and visible image controls for `area`
+    // (in this widget's coordinates) into `target`, where target pixel (x, y)
+    // shows this widget's pixel (x + origin.x, y + origin.y). Used for the
+    // widget's own paint and by children that show their parent beneath them.
+    void paintBeneath(Surface& target, const QRect& area, const QPoint& origin) const;
+
+    // Called with the error of a picture that failed at its first draw.
+    void setErrorSink(std::function<void(const Error&)> sink) { errorSink_ = std::move(sink); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct ImageControl {
+        ControlId id;
+        QRect rect;
+        assets::Picture picture;
+        bool visible;
+        bool coversOpaquely;  // opaque picture at least as large as the control
+    };
+
+    void paintBackground(Surface& target, const QRect& area, const QPoint& origin) const;
+
+    Backdrop backdrop_;
+    std::vector<ImageControl> images_;
+    QImage backing_;  // RGB32, the size of the widget
+    std::function<void(const Error&)> errorSink_;
+};
+
+}  // namespace vm::scene

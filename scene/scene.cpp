@@ -1,0 +1,200 @@
+#include "scene/scene.h"
+
+#include <QApplication>
+#include <QMetaObject>
+
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "scene/bitmap_button.h"
+#include "scene/parent_view.h"
+#include "scene/radio_control.h"
+
+namespace vm::scene {
+
+namespace {
+
+constexpr ControlId kPanel = controlId("Panel1");
+
+std::string assetKey(const ControlDesign& d)
+{
+    return std::string(d.name) + (d.picture == PictureProp::Glyph ? ".Glyph" : ".Picture");
+}
+
+Error keyed(const std::string& key, const Error& e) { return Error{key + ": " + e.message}; }
+
+// Tab order: the window's windowed children by their numbers, each followed
+// directly by its own children by theirs.
+std::vector<ControlId> tabChain()
+{
+    auto childrenOf = [](ControlId parent) {
+        std::vector<ControlId> ids;
+        for (ControlId i = 0; i < kControlCount; ++i)
+            if (kDesign[i].parent == parent && kDesign[i].kind != Kind::Image)
+                ids.push_back(i);
+        std::sort(ids.begin(), ids.end(), [](ControlId a, ControlId b) { return kDesign[a].tabOrder < kDesign[b].tabOrder; });
+        return ids;
+    };
+    std::vector<ControlId> chain;
+    for (ControlId top : childrenOf(kWindow)) {
+        chain.push_back(top);
+        for (ControlId child : childrenOf(top))
+            chain.push_back(child);
+    }
+    return chain;
+}
+
+}  // namespace
+
+Result<std::unique_ptr<Scene>> Scene::build(ParentView& window, const PayloadSource& payloads,
+                                            const HandlerLookup& handlers, SceneHost& host)
+{
+    std::unique_ptr<Scene> scene(new Scene(window, host));
+    Scene& s = *scene;
+    auto reportLater = [&window, &host](const Error& e) {
+        // A picture fails while it is painted; show the error once the paint is over.
+        QMetaObject::invokeMethod(&window, [&host, e] { host.reportError(e); }, Qt::QueuedConnection);
+    };
+    window.setErrorSink(reportLater);
+
+    for (ControlId id = 0; id < kControlCount; ++id) {
+        const ControlDesign& d = kDesign[id];
+        ParentView& parent = s.parentView(d.parent);
+        const QRect rect(d.left, d.top, d.width, d.height);
+        s.visible_[id] = d.visibleAtStart;
+
+        if (!d.clickHandler.empty()) {
+            s.handlers_[id] = handlers ? handlers(d.clickHandler) : nullptr;
+            if (!s.handlers_[id])
+                return Error{std::string(d.name) + ": no click handler named " + std::string(d.clickHandler)};
+        }
+
+        QWidget* w = nullptr;
+        switch (d.kind) {
+        case Kind::Image: {
+            const std::string key = assetKey(d);
+            auto picture = assets::Picture::fromPayload(payloads(key));
+            if (!picture)
+                return keyed(key, picture.error());
+            parent.addImage(id, rect, std::move(picture).value(), d.visibleAtStart);
+            continue;
+        }
+        case Kind::BitBtn: {
+            assets::Glyph glyph;
+            if (d.picture == PictureProp::Glyph) {
+                const std::string key = assetKey(d);
+                auto made = assets::Glyph::fromPayload(payloads(key));
+                if (!made)
+                    return keyed(key, made.error());
+                glyph = std::move(made).value();
+            }
+            auto* button = new BitmapButton(parent, std::move(glyph));
+            if (d.role == Role::AboutButton)
+                button->setText(QStringLiteral("作 者 记"));
+            QObject::connect(button, &QAbstractButton::clicked, button, [&s, id] { s.runHandler(id); });
+            w = button;
+            break;
+        }
+        case Kind::Radio: {
+            auto* radio = new RadioControl(parent);
+            QObject::connect(radio, &QAbstractButton::clicked, radio, [&s, id] { s.setChecked(id, true); });
+            w = radio;
+            break;
+        }
+        case Kind::Panel: {
+            auto* panel = new ParentView(ParentView::Backdrop::RaisedPanel, &parent);
+            panel->setErrorSink(reportLater);
+            panel->setFocusPolicy(Qt::NoFocus);
+            w = panel;
+            break;
+        }
+        }
+        w->setObjectName(QString::fromUtf8(d.name.data(), static_cast<qsizetype>(d.name.size())));
+        w->setGeometry(rect);
+        w->setEnabled(d.enabled);
+        w->setVisible(d.visibleAtStart);
+        s.widgets_[id] = w;
+    }
+
+    const auto chain = tabChain();
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(s.widgets_[chain[i - 1]], s.widgets_[chain[i]]);
+    return scene;
+}
+
+ParentView& Scene::parentView(ControlId parent) const
+{
+    if (parent == kWindow)
+        return window_;
+    return *static_cast<ParentView*>(widgets_.at(parent));
+}
+
+ParentView& Scene::panel() const { return parentView(kPanel); }
+
+void Scene::setVisible(ControlId id, bool visible)
+{
+    if (visible_.at(id) == visible)
+        return;  // nothing at all: no repaint, no focus change
+    visible_[id] = visible;
+    const ControlDesign& d = kDesign[id];
+    if (d.kind == Kind::Image) {
+        parentView(d.parent).setImageVisible(id, visible);
+        return;
+    }
+    QWidget* w = widgets_[id];
+    if (!visible) {
+        // Qt would hand the focus to the next control; here the window
+        // itself keeps the keyboard and no control is focused.
+        QWidget* focused = window_.window()->focusWidget();
+        if (focused && (focused == w || w->isAncestorOf(focused)))
+            window_.window()->setFocus(Qt::OtherFocusReason);
+    }
+    w->setVisible(visible);
+}
+
+void Scene::writeChecked(ControlId id, bool checked)
+{
+    checked_[id] = checked;
+    auto* radio = static_cast<RadioControl*>(widgets_[id]);
+    radio->setChecked(checked);
+    radio->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void Scene::setChecked(ControlId id, bool checked)
+{
+    if (kDesign.at(id).kind != Kind::Radio || checked_[id] == checked)
+        return;
+    writeChecked(id, checked);
+    if (!checked)
+        return;
+    for (ControlId other = 0; other < kControlCount; ++other)
+        if (other != id && kDesign[other].kind == Kind::Radio && kDesign[other].parent == kDesign[id].parent &&
+            checked_[other])
+            writeChecked(other, false);
+    runHandler(id);
+}
+
+MessageAnswer Scene::messageBox(const std::u16string& text, const std::u16string& caption, MessageButtons buttons)
+{
+    return host_.messageBox(text, caption, buttons);
+}
+
+void Scene::close() { host_.close(); }
+
+void Scene::runHandler(ControlId id)
+{
+    const Handler handler = handlers_.at(id);
+    if (!handler)
+        return;
+    try {
+        handler(*this);
+    } catch (const std::exception& e) {
+        host_.reportError(Error{e.what()});
+    } catch (const Error& e) {
+        host_.reportError(e);
+    }
+}
+
+}  // namespace vm::scene

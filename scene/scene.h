@@ -1,0 +1,76 @@
+#pragma once
+// The 98 controls of the main window, made from the design table in creation
+// order, and the operations the click handlers use on them. The visibility
+// and checked flags live here; the widgets only mirror them.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "assets/error.h"
+#include "scene/design_table.h"
+#include "scene/payload_source.h"
+#include "scene/scene_ops.h"
+
+class QWidget;
+
+namespace vm::scene {
+
+class ParentView;
+
+// What the scene needs from the application shell around it.
+class SceneHost {
+public:
+    virtual ~SceneHost() = default;
+    virtual MessageAnswer messageBox(const std::u16string& text, const std::u16string& caption,
+                                     MessageButtons buttons) = 0;
+    virtual void close() = 0;
+    // An error raised by a handler or by a picture at its first paint; the
+    // shell shows it and the program goes on.
+    virtual void reportError(const Error& error) = 0;
+};
+
+// The handler bound to a design's handler name, or nullptr if none is.
+using HandlerLookup = std::function<Handler(std::string_view name)>;
+
+class Scene final : public SceneOps {
+public:
+    // Creates every control on `window`, each picture from its payload. Fails
+    // with the first picture that cannot be made or handler that is missing.
+    static Result<std::unique_ptr<Scene>> build(ParentView& window, const PayloadSource& payloads,
+                                                const HandlerLookup& handlers, SceneHost& host);
+
+    void show(ControlId id) override { setVisible(id, true); }
+    void hide(ControlId id) override { setVisible(id, false); }
+    bool isVisible(ControlId id) const override { return visible_.at(id); }
+    void setChecked(ControlId id, bool checked) override;
+    MessageAnswer messageBox(const std::u16string& text, const std::u16string& caption,
+                             MessageButtons buttons) override;
+    void close() override;
+
+    bool isChecked(ControlId id) const { return checked_.at(id); }
+    // The widget of a windowed control; nullptr for an image control.
+    QWidget* widget(ControlId id) const { return widgets_.at(id); }
+    ParentView& window() const { return window_; }
+    ParentView& panel() const;
+
+    // Runs the control's click handler; an error it raises goes to the host.
+    void runHandler(ControlId id);
+
+private:
+    Scene(ParentView& window, SceneHost& host) : window_(window), host_(host) {}
+
+    void setVisible(ControlId id, bool visible);
+    void writeChecked(ControlId id, bool checked);
+    ParentView& parentView(ControlId parent) const;
+
+    ParentView& window_;
+    SceneHost& host_;
+    std::array<bool, kControlCount> visible_{};
+    std::array<bool, kControlCount> checked_{};
+    std::array<QWidget*, kControlCount> widgets_{};
+    std::array<Handler, kControlCount> handlers_{};
+};
+
+}  // namespace vm::scene

@@ -1,0 +1,93 @@
+# Shared by the end-to-end scripts: a private virtual display with openbox,
+# wait loops with timeouts, and small window helpers. Source it; it sets
+# DISPLAY and cleans up everything it started on exit.
+
+set -euo pipefail
+
+for tool in Xvfb openbox xdotool xprop xwininfo import; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIP: $tool is not installed"
+    exit 77
+  fi
+done
+
+E2E_TMP=$(mktemp -d)
+E2E_PIDS=()
+e2e_cleanup() {
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# wait_for SECONDS COMMAND...: retries COMMAND every 0.1 s until it succeeds.
+wait_for() {
+  local deadline=$((SECONDS + $1)); shift
+  until "$@" >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+start_display() {
+  # -displayfd: Xvfb picks a free display number and reports it.
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.log" &
+  E2E_PIDS+=($!)
+  wait_for 10 test -s "$E2E_TMP/display" || { echo "SKIP: Xvfb did not start"; exit 77; }
+  export DISPLAY=":$(cat "$E2E_TMP/display")"
+  openbox >"$E2E_TMP/openbox.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+}
+
+# start_app EXECUTABLE: starts it in the background; APP_PID is its process.
+start_app() {
+  "$1" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" &
+  APP_PID=$!
+  E2E_PIDS+=("$APP_PID")
+}
+
+# window_named NAME: the id of the visible window whose name is exactly NAME.
+window_named() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+    if [ "$(xdotool getwindowname "$id")" = "$1" ]; then echo "$id"; return 0; fi
+  done
+  return 1
+}
+
+# await_window NAME: waits up to 15 s for it; prints its id.
+await_window() {
+  wait_for 15 window_named "$1" || fail "no window named '$1' appeared"
+  window_named "$1"
+}
+
+await_gone() {
+  wait_for 15 sh -c "! xdotool search --onlyvisible --name '$1' >/dev/null 2>&1" || fail "window '$1' did not go away"
+}
+
+# await_exit: waits up to 15 s for the program to end; sets APP_CODE.
+await_exit() {
+  wait_for 15 sh -c "! kill -0 $APP_PID" || fail "the program did not end"
+  APP_CODE=0
+  wait "$APP_PID" || APP_CODE=$?
+}
+
+# click_at WINDOW X Y: a left click at client coordinates.
+click_at() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# press WINDOW KEY: activates the window and types the key into it.
+press() {
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+  xdotool key --clearmodifiers "$2"
+}
+
+# pixel IMAGE X Y: the pixel as rrggbb.
+pixel() {
+  convert "$1" -format "%[hex:u.p{$2,$3}]" info: | tr 'A-F' 'a-f' | cut -c1-6
+}

@@ -1,0 +1,134 @@
+// The fast paths against the plain rules, exhaustively where the input space
+// allows: Paeth over every (a, b, c), the row loops against the byte-by-byte
+// definition, and the 16-to-8-bit reduction over every 16-bit value.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include <zlib.h>
+
+#include "assets/png/adler32.h"
+#include "assets/png/expand.h"
+#include "assets/png/png_decoder.h"
+#include "assets/png/unfilter.h"
+#include "tests/png/png_fixtures.h"
+
+namespace vm::png::testing {
+namespace {
+
+TEST(PngFilters, PaethFormsAgreeOnAllInputs)
+{
+    std::uint32_t mismatches = 0;
+    for (std::uint32_t v = 0; v < (1u << 24); ++v) {
+        const auto a = static_cast<std::uint8_t>(v), b = static_cast<std::uint8_t>(v >> 8),
+                   c = static_cast<std::uint8_t>(v >> 16);
+        const std::uint8_t expected = paethReference(a, b, c);
+        mismatches += paethFast(a, b, c) != expected;
+        // The SIMD kernel, with the same triple rotated through its lanes.
+        const std::uint32_t lanes = paethLanes(v & 0xffffff, (v >> 8) | (v << 16), (v >> 16) | (v << 8));
+        mismatches += static_cast<std::uint8_t>(lanes) != expected;
+        mismatches += static_cast<std::uint8_t>(lanes >> 8) != paethReference(b, c, a);
+        mismatches += static_cast<std::uint8_t>(lanes >> 16) != paethReference(c, a, b);
+    }
+    EXPECT_EQ(mismatches, 0u);
+}
+
+TEST(PngFilters, RowLoopsMatchTheDefinition)
+{
+    std::mt19937 random(12345);
+    for (int bpp : {1, 2, 3, 4, 6, 8})
+        for (std::uint8_t filter = 0; filter <= 4; ++filter)
+            for (std::size_t pixels : {1u, 2u, 3u, 4u, 5u, 7u, 16u, 17u, 100u, 1023u}) {
+                SCOPED_TRACE("bpp " + std::to_string(bpp) + " filter " + std::to_string(filter) + " pixels " +
+                             std::to_string(pixels));
+                const std::size_t length = pixels * static_cast<std::size_t>(bpp);
+                std::vector<std::uint8_t> prior(length), row(length);
+                for (auto& b : prior)
+                    b = static_cast<std::uint8_t>(random());
+                for (auto& b : row)
+                    b = static_cast<std::uint8_t>(random());
+                auto expected = row;
+                ASSERT_TRUE(unfilterRowReference(filter, expected.data(), prior.data(), length, bpp));
+                ASSERT_TRUE(unfilterRow(filter, row.data(), prior.data(), length, bpp));
+                ASSERT_EQ(row, expected);
+            }
+    std::uint8_t byte = 0;
+    EXPECT_FALSE(unfilterRow(5, &byte, &byte, 1, 1));
+    EXPECT_FALSE(unfilterRow(255, &byte, &byte, 1, 4));
+}
+
+TEST(PngFilters, SixteenBitReductionRoundsToNearest)
+{
+    for (std::uint32_t v = 0; v < 65536; ++v) {
+        const std::uint32_t nearest = (v * 2 + 257) / (2 * 257);  // round(v / 257), halves never occur
+        ASSERT_EQ(reduce16(v), nearest) << v;
+    }
+}
+
+// Every 16-bit grey value in one picture, against libpng's png_set_scale_16;
+// every 1-, 2- and 4-bit value against its expansion.
+TEST(PngFilters, ReductionAndScalingMatchLibpng)
+{
+    Picture p;
+    p.width = 256;
+    p.height = 256;
+    p.colourType = 0;
+    p.bitDepth = 16;
+    p.rows.assign(256, Bytes(512));
+    for (std::uint32_t v = 0; v < 65536; ++v) {
+        p.rows[v >> 8][2 * (v & 0xff)] = static_cast<std::uint8_t>(v >> 8);
+        p.rows[v >> 8][2 * (v & 0xff) + 1] = static_cast<std::uint8_t>(v);
+    }
+    const Bytes png = encodeWithLibpng(p);
+    const auto image = decode(png);
+    ASSERT_TRUE(image.ok()) << image.error().message;
+    EXPECT_EQ(toRgbaBytes(image.value().pixels), decodeWithLibpng(png).pixels);
+
+    for (int depth : {1, 2, 4}) {
+        Picture low;
+        low.colourType = 0;
+        low.bitDepth = depth;
+        low.width = 1u << depth;
+        low.height = 1;
+        low.rows.assign(1, Bytes((low.width * depth + 7) / 8));
+        for (std::uint32_t v = 0; v < low.width; ++v)
+            low.rows[0][v * depth / 8] |= static_cast<std::uint8_t>(v << (8 - depth * (1 + v % (8 / depth))));
+        const auto grey = decode(encodeWithLibpng(low));
+        ASSERT_TRUE(grey.ok()) << grey.error().message;
+        const std::uint32_t step = 255u / ((1u << depth) - 1);  // 255, 85, 17
+        for (std::uint32_t v = 0; v < low.width; ++v)
+            EXPECT_EQ(grey.value().pixels[v], 0xff000000u | (v * step) * 0x010101u) << depth << " " << v;
+    }
+}
+
+// Our SIMD Adler-32 against zlib's: every length around the 16-byte blocks
+// and the 5552-byte runs, random bytes and all-0xff (the overflow worst case),
+// fed whole and in uneven pieces.
+TEST(PngFilters, Adler32MatchesZlib)
+{
+    std::mt19937 random(99);
+    std::vector<std::uint8_t> noise(40000), ones(40000, 0xff);
+    for (auto& b : noise)
+        b = static_cast<std::uint8_t>(random());
+    for (const auto* data : {&noise, &ones}) {
+        std::vector<std::size_t> lengths;
+        for (std::size_t n = 0; n <= 70; ++n)
+            lengths.push_back(n);
+        for (std::size_t n : {5535u, 5536u, 5551u, 5552u, 5553u, 11104u, 11105u, 39999u, 40000u})
+            lengths.push_back(n);
+        for (std::size_t n : lengths) {
+            const auto expected = static_cast<std::uint32_t>(adler32(1, data->data(), static_cast<uInt>(n)));
+            ASSERT_EQ(adler32Update(1, data->data(), n), expected) << n;
+            std::uint32_t pieces = 1;
+            for (std::size_t at = 0, step = 1; at < n; at += step, step = step * 3 % 7919 + 1)
+                pieces = adler32Update(pieces, data->data() + at, std::min(step, n - at));
+            ASSERT_EQ(pieces, expected) << n;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vm::png::testing

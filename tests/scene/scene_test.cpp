@@ -1,0 +1,376 @@
+// The scene as the user meets it: controls made from the design, layered and
+// painted by the picture rules, clicks delivered to the topmost control, and
+// the operations the handlers use.
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <stdexcept>
+
+#include "scene/bitmap_button.h"
+#include "scene_fixture.h"
+
+namespace vm::testkit {
+namespace {
+
+using scene::kDesign;
+using scene::Kind;
+
+constexpr std::uint32_t kWhite = 0xffffffffu;
+
+std::uint32_t colour(std::string_view key) { return SyntheticAssets::colourOf(key); }
+
+// JPEG pictures come back within a few levels of their flat colour.
+bool near(std::uint32_t a, std::uint32_t b, int tolerance = 4)
+{
+    for (int sh = 0; sh <= 16; sh += 8)
+        if (std::abs(int((a >> sh) & 255) - int((b >> sh) & 255)) > tolerance)
+            return false;
+    return true;
+}
+
+std::string hex(std::uint32_t c) { return QString::number(c, 16).toStdString(); }
+
+// A JPEG whose header reads but whose decoding fails: no quantisation table.
+std::vector<std::uint8_t> jpegWithoutQuantTables(std::span<const std::uint8_t> payload)
+{
+    std::vector<std::uint8_t> stream(payload.begin() + 15, payload.end());  // after tag and length
+    std::vector<std::uint8_t> out{stream[0], stream[1]};
+    std::size_t i = 2;
+    while (i + 4 <= stream.size() && stream[i] == 0xff && stream[i + 1] != 0xda) {
+        const std::size_t len = (stream[i + 2] << 8) | stream[i + 3];
+        if (stream[i + 1] != 0xdb)
+            out.insert(out.end(), stream.begin() + i, stream.begin() + i + 2 + len);
+        i += 2 + len;
+    }
+    out.insert(out.end(), stream.begin() + i, stream.end());
+    return SyntheticAssets::taggedLength("TJPEGImage", out);
+}
+
+TEST_F(SceneFixture, MakesEveryControlOfTheDesignInCreationOrder)
+{
+    build();
+    std::vector<QWidget*> expectedWindowChildren;
+    for (int i = 0; i < scene::kControlCount; ++i) {
+        const auto& d = kDesign[i];
+        EXPECT_EQ(scene->isVisible(i), d.visibleAtStart) << d.name;
+        QWidget* w = scene->widget(i);
+        if (d.kind == Kind::Image) {
+            EXPECT_EQ(w, nullptr) << d.name;
+            continue;
+        }
+        ASSERT_NE(w, nullptr) << d.name;
+        EXPECT_EQ(w->objectName().toStdString(), std::string(d.name));
+        EXPECT_EQ(w->geometry(), QRect(d.left, d.top, d.width, d.height)) << d.name;
+        EXPECT_EQ(w->isHidden(), !d.visibleAtStart) << d.name;
+        if (d.parent == scene::kWindow)
+            expectedWindowChildren.push_back(w);
+    }
+    // Qt stacks children in the order of this list: creation order.
+    std::vector<QWidget*> actual;
+    for (QObject* o : window->children())
+        if (auto* w = qobject_cast<QWidget*>(o))
+            actual.push_back(w);
+    EXPECT_EQ(actual, expectedWindowChildren);
+    EXPECT_EQ(widget("BitBtn28")->property("text").toString(), QStringLiteral("作 者 记"));
+}
+
+TEST_F(SceneFixture, StartSceneIsLayeredAsDesigned)
+{
+    build();
+    const QImage img = grab();
+    const std::uint32_t frame = colour("背景.Picture");
+    struct Case {
+        const char* what;
+        QPoint at;
+        std::uint32_t expected;
+    };
+    const Case cases[] = {
+        {"portrait hint through the frame's window", {600, 350}, colour("Image29.Picture")},
+        {"white beneath the window, beside the hint", {700, 250}, kWhite},
+        {"hint control wider than its picture", {917, 350}, kWhite},
+        {"opaque frame", {470, 50}, frame},
+        {"left rim, alpha 210 over white", {487, 300}, blendRgb(kWhite, frame, kRimLeftAlpha)},
+        {"right rim, alpha 75 over white", {984, 300}, blendRgb(kWhite, frame, kRimRightAlpha)},
+        {"top rim, alpha 204 over white", {700, 198}, blendRgb(kWhite, frame, kRimTopAlpha)},
+        {"white row below the frame", {700, 643}, kWhite},
+        {"white last row", {30, 646}, kWhite},
+        {"white first row below the frame", {1000, 640}, kWhite},
+        {"weapon underlay left of its button", {505, 610}, colour("Image2.Picture")},
+        {"poem underlay left of its button", {665, 610}, colour("Image1.Picture")},
+        {"poem underlay control wider than its bitmap", {812, 610}, frame},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(img.pixel(c.at), c.expected) << c.what << " at " << c.at.x() << "," << c.at.y() << ": got "
+                                               << hex(img.pixel(c.at)) << ", expected " << hex(c.expected);
+}
+
+TEST_F(SceneFixture, PortraitIsCutToItsControlAndFramedByTheRim)
+{
+    build();
+    scene->show(id("Mirel"));
+    QImage img = grab();
+    const std::uint32_t mirel = img.pixel(700, 300);
+    EXPECT_TRUE(near(mirel, colour("Mirel.Picture"))) << hex(mirel);
+    // The right rim (alpha 75) is the one that lies over the portrait.
+    EXPECT_EQ(img.pixel(984, 300), blendRgb(mirel, colour("背景.Picture"), kRimRightAlpha));
+    EXPECT_EQ(img.pixel(487, 300), blendRgb(kWhite, colour("背景.Picture"), kRimLeftAlpha));
+
+    // Without the frame the portrait's own edges show: 497 x 370 from its corner.
+    scene->hide(id("背景"));
+    img = grab();
+    EXPECT_EQ(img.pixel(984, 300), mirel);
+    EXPECT_EQ(img.pixel(985, 300), kWhite);
+    EXPECT_EQ(img.pixel(700, 568), mirel);
+    EXPECT_EQ(img.pixel(700, 569), kWhite);
+}
+
+TEST_F(SceneFixture, GlyphsSitByThePlacementRuleOverTheFace)
+{
+    build();
+    struct Case {
+        const char* button;
+        QPoint offset;  // for a face border of b >= 1 on every side
+    };
+    const Case cases[] = {{"BitBtn1", {8, 5}},     {"BitBtn22", {8, 5}},   {"BitBtn23", {1, 1}},
+                          {"BitBtn24", {-7, -1}},  {"BitBtn25", {7, 6}},   {"BitBtn26", {-9, -9}},
+                          {"BitBtn27", {-7, 1}}};
+    scene->show(id("Panel1"));
+    for (const Case& c : cases) {
+        auto* b = static_cast<scene::BitmapButton*>(widget(c.button));
+        const QRect content = b->contentRect();
+        EXPECT_GE(content.left(), 1) << c.button;
+        EXPECT_EQ(content.left(), b->width() - 1 - content.right()) << c.button << ": face border not even";
+        EXPECT_EQ(b->glyphOrigin(), c.offset) << c.button;
+
+        const QImage img = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const std::uint32_t glyph = colour(std::string(c.button) + ".Glyph");
+        const QPoint inside(std::max(0, c.offset.x()) + 2, std::max(0, c.offset.y()) + 2);
+        EXPECT_EQ(img.pixel(inside), glyph) << c.button;
+        // The glyph's transparent colour never reaches the screen.
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                ASSERT_NE(img.pixel(x, y) & 0xffffff, kGlyphKey) << c.button << " at " << x << "," << y;
+    }
+}
+
+TEST_F(SceneFixture, OpenPanelCoversTheCharacterButtons)
+{
+    build();
+    scene->show(id("Panel1"));
+    const QImage img = grab();
+    EXPECT_EQ(img.pixel(60, 180), colour("Image15.Picture")) << "BitBtn1 lies under the backdrop";
+    EXPECT_EQ(img.pixel(456, 400), 0xffa0a0a0u) << "the bevel's shadow column";
+    EXPECT_EQ(img.pixel(3, 400), kWhite) << "the panel's fill";
+    EXPECT_EQ(img.pixel(100, 450), colour("Image34.Picture"));
+    EXPECT_EQ(img.pixel(370, 42), colour("Image3.Picture"));
+    EXPECT_EQ(img.pixel(460, 400), colour("背景.Picture")) << "right of the panel";
+    EXPECT_TRUE(scene->isVisible(id("BitBtn1"))) << "covered, yet its own flag is set";
+}
+
+TEST_F(SceneFixture, ClicksReachOnlyTheTopmostWindowedControl)
+{
+    build();
+    QWindow* win = window->windowHandle();
+    auto centre = [&](const char* name) { return widget(name)->geometry().center(); };
+
+    QTest::mouseClick(win, Qt::LeftButton, {}, centre("BitBtn1"));
+    QTest::mouseClick(win, Qt::LeftButton, {}, QPoint(600, 350));  // the portrait hint: an image control
+    QTest::mouseClick(win, Qt::LeftButton, {}, QPoint(470, 50));   // bare frame
+    EXPECT_EQ(handlerLog().calls, std::vector<std::string>{"BitBtn1Click"});
+
+    scene->show(id("Panel1"));
+    QTest::mouseClick(win, Qt::LeftButton, {}, centre("BitBtn1"));  // covered by the panel
+    QTest::mouseClick(win, Qt::LeftButton, {}, centre("BitBtn12"));
+    EXPECT_EQ(handlerLog().calls, std::vector<std::string>{"BitBtn1Click"});
+
+    QTest::mouseClick(win, Qt::LeftButton, {}, centre("BitBtn23"));
+    EXPECT_EQ(handlerLog().calls, (std::vector<std::string>{"BitBtn1Click", "BitBtn23Click"}));
+}
+
+TEST_F(SceneFixture, DoubleClickOnAButtonIsTwoClicks)
+{
+    build();
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, widget("BitBtn24")->geometry().center());
+    EXPECT_EQ(handlerLog().calls, (std::vector<std::string>{"BitBtn24Click", "BitBtn24Click"}));
+}
+
+TEST_F(SceneFixture, RadioClicksCheckOnceAndRunOnlyTheirOwnHandler)
+{
+    build();
+    const char* radios[] = {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"};
+    scene->show(id("Panel1"));
+    for (const char* r : radios)
+        scene->show(id(r));
+    QWindow* win = window->windowHandle();
+    auto at = [&](const char* name) { return widget(name)->geometry().center(); };  // panel at (0, 0)
+
+    QTest::mouseClick(win, Qt::LeftButton, {}, at("RadioButton1"));
+    QTest::mouseClick(win, Qt::LeftButton, {}, at("RadioButton1"));  // already checked: nothing
+    QTest::mouseClick(win, Qt::LeftButton, {}, at("RadioButton3"));
+    QTest::mouseDClick(win, Qt::LeftButton, {}, at("RadioButton2"));  // acts as one click
+    EXPECT_EQ(handlerLog().calls, (std::vector<std::string>{"RadioButton1Click", "RadioButton3Click", "RadioButton2Click"}));
+    for (const char* r : radios) {
+        const bool expected = std::string_view(r) == "RadioButton2";
+        EXPECT_EQ(scene->isChecked(id(r)), expected) << r;
+        EXPECT_EQ(static_cast<QRadioButton*>(widget(r))->isChecked(), expected) << r;
+        EXPECT_EQ(widget(r)->focusPolicy() & Qt::TabFocus, expected ? Qt::TabFocus : 0) << r << ": tab stop only while checked";
+    }
+}
+
+TEST_F(SceneFixture, SetCheckedRunsTheHandlerOnlyWhenItChecks)
+{
+    build();
+    const auto r1 = id("RadioButton1"), r2 = id("RadioButton2");
+    scene->setChecked(r1, true);
+    scene->setChecked(r1, true);   // unchanged: nothing
+    scene->setChecked(r2, true);   // unchecks RadioButton1 without its handler
+    scene->setChecked(r2, false);  // no handler
+    scene->setChecked(r2, false);
+    EXPECT_EQ(handlerLog().calls, (std::vector<std::string>{"RadioButton1Click", "RadioButton2Click"}));
+    for (const char* r : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"})
+        EXPECT_FALSE(scene->isChecked(id(r))) << r;
+    scene->setChecked(id("BitBtn1"), true);  // not a radio button: nothing
+    EXPECT_EQ(handlerLog().calls.size(), 2u);
+}
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+TEST_F(SceneFixture, WritingTheValueAFlagHasDoesNothingAtAll)
+{
+    build();
+    window->activateWindow();
+    widget("BitBtn5")->setFocus();
+    QApplication::processEvents();
+    PaintCounter counter;
+    window->installEventFilter(&counter);
+    widget("BitBtn5")->installEventFilter(&counter);
+    scene->show(id("Image29"));
+    scene->hide(id("Mirel"));
+    scene->show(id("BitBtn5"));
+    scene->hide(id("Panel1"));
+    QTest::qWait(30);
+    EXPECT_EQ(counter.paints, 0);
+    EXPECT_EQ(window->focusWidget(), widget("BitBtn5"));
+
+    scene->hide(id("Image29"));
+    QTest::qWait(30);
+    EXPECT_GT(counter.paints, 0);
+    window->removeEventFilter(&counter);
+    widget("BitBtn5")->removeEventFilter(&counter);
+}
+
+TEST_F(SceneFixture, HidingTheFocusedControlLeavesTheFocusWithTheWindow)
+{
+    build();
+    window->activateWindow();
+    widget("BitBtn1")->setFocus();
+    scene->hide(id("BitBtn1"));
+    EXPECT_EQ(window->focusWidget(), window.get()) << "not handed on to BitBtn2";
+
+    scene->show(id("Panel1"));
+    widget("BitBtn26")->setFocus();
+    scene->hide(id("Panel1"));  // contains the focused control
+    EXPECT_EQ(window->focusWidget(), window.get());
+}
+
+TEST_F(SceneFixture, ControlsOfTheHiddenPanelReadVisibleButStayOffScreen)
+{
+    build();
+    scene->show(id("Image8"));
+    scene->show(id("RadioButton1"));
+    EXPECT_TRUE(scene->isVisible(id("Image8")));
+    EXPECT_TRUE(scene->isVisible(id("RadioButton1")));
+    EXPECT_FALSE(widget("RadioButton1")->isVisible());
+    EXPECT_EQ(grab().pixel(85, 600), colour("背景.Picture"));
+
+    scene->show(id("Panel1"));
+    EXPECT_TRUE(widget("RadioButton1")->isVisible());
+    EXPECT_TRUE(near(grab().pixel(85, 600), colour("Image8.Picture")));
+}
+
+TEST_F(SceneFixture, AJpegThatFailsAtItsFirstPaintIsReportedOnce)
+{
+    assets.replace("Arvenel.Picture", jpegWithoutQuantTables(assets.payload("Arvenel.Picture")));
+    build();
+    scene->show(id("Arvenel"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !host.errors.empty(); }, 2000));
+    scene->hide(id("Arvenel"));
+    QTest::qWait(20);
+    scene->show(id("Arvenel"));
+    QTest::qWait(50);
+    EXPECT_EQ(host.errors.size(), 1u);
+    // The program goes on.
+    click("BitBtn2");
+    EXPECT_EQ(handlerLog().calls, std::vector<std::string>{"BitBtn2Click"});
+}
+
+TEST_F(SceneFixture, AnErrorRaisedInAHandlerIsReportedAndTheProgramGoesOn)
+{
+    build();
+    handlerLog().behaviour = [](scene::SceneOps&, std::string_view name) {
+        if (name == "BitBtn3Click")
+            throw std::runtime_error("the handler failed");
+    };
+    click("BitBtn3");
+    click("BitBtn4");
+    EXPECT_EQ(host.errors, std::vector<std::string>{"the handler failed"});
+    EXPECT_EQ(handlerLog().calls, (std::vector<std::string>{"BitBtn3Click", "BitBtn4Click"}));
+}
+
+TEST_F(SceneFixture, BuildFailsOnThePictureThatCannotBeRead)
+{
+    struct Case {
+        const char* key;
+        std::vector<std::uint8_t> payload;
+        bool fails;
+    };
+    const std::vector<std::uint8_t> junk = {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'};
+    std::vector<std::uint8_t> badPng{9, 'T', 'P', 'n', 'g', 'I', 'm', 'a', 'g', 'e'};
+    badPng.insert(badPng.end(), junk.begin(), junk.end());
+    std::vector<std::uint8_t> unknownTag{4, 'T', 'G', 'I', 'F', 1, 2, 3};
+    auto notBmp = SyntheticAssets::bmpFile(144, 35, 0, 0);
+    notBmp[0] = 'X';
+    const Case cases[] = {
+        {"背景.Picture", badPng, true},
+        {"Image1.Picture", SyntheticAssets::taggedLength("TBitmap", notBmp), true},
+        {"BitBtn24.Glyph", SyntheticAssets::taggedLength("", notBmp), true},
+        {"Image2.Picture", unknownTag, false},  // an empty picture, not an error
+        {"Image1.Picture", SyntheticAssets::taggedLength("TBitmap", {}), false},
+    };
+    for (const Case& c : cases) {
+        SyntheticAssets local;
+        local.replace(c.key, c.payload);
+        scene::ParentView parent(scene::ParentView::Backdrop::White);
+        auto made = scene::Scene::build(parent, local.source(), recordingHandlers(), host);
+        EXPECT_EQ(!made.ok(), c.fails) << c.key;
+        if (!made.ok()) {
+            EXPECT_NE(made.error().message.find(c.key), std::string::npos) << made.error().message;
+        }
+    }
+}
+
+TEST_F(SceneFixture, AMissingHandlerIsAnErrorOfTheDesign)
+{
+    scene::ParentView parent(scene::ParentView::Backdrop::White);
+    auto made = scene::Scene::build(parent, assets.source(),
+                                    [](std::string_view name) -> scene::Handler {
+                                        return name == "BitBtn7Click" ? nullptr : recordingHandlers()(name);
+                                    },
+                                    host);
+    ASSERT_FALSE(made.ok());
+    EXPECT_NE(made.error().message.find("BitBtn7Click"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vm::testkit
