@@ -856,8 +856,8 @@ void paintHeadwear(QPainter& p, const Look& look, bool behind)
         for (int s : {-1, 1}) {
             QPainterPath horn;
             horn.moveTo(s * 40, -64);
-            horn.cubicTo(s * 80, -84, s * 96, -120, s * 78, -150);
-            horn.cubicTo(s * 84, -116, s * 70, -92, s * 50, -44);
+            horn.cubicTo(s * 80, -84, s * 98, -110, s * 84, -134);
+            horn.cubicTo(s * 86, -108, s * 70, -90, s * 50, -44);
             horn.closeSubpath();
             QLinearGradient hg(s * 40, -50, s * 80, -150);
             hg.setColorAt(0, QColor(60, 50, 46));
@@ -966,13 +966,13 @@ void paintHeadwear(QPainter& p, const Look& look, bool behind)
         const QColor silver(224, 228, 236);
         QPainterPath horns;
         horns.moveTo(-40, -60);
-        horns.cubicTo(-90, -80, -96, -130, -70, -138);
-        horns.cubicTo(-70, -110, -40, -92, 0, -88);
-        horns.cubicTo(40, -92, 70, -110, 70, -138);
-        horns.cubicTo(96, -130, 90, -80, 40, -60);
+        horns.cubicTo(-90, -78, -96, -114, -72, -122);
+        horns.cubicTo(-70, -102, -40, -90, 0, -86);
+        horns.cubicTo(40, -90, 70, -102, 72, -122);
+        horns.cubicTo(96, -114, 90, -78, 40, -60);
         horns.quadTo(0, -74, -40, -60);
         horns.closeSubpath();
-        QLinearGradient g(0, -140, 0, -56);
+        QLinearGradient g(0, -124, 0, -56);
         g.setColorAt(0, silver.lighter(110));
         g.setColorAt(1, silver.darker(135));
         p.setPen(inkPen(look, 1.6));
