@@ -34,15 +34,16 @@ measure() {
   for i in $(seq "$RUNS"); do
     t0=$(date +%s%N)
     out=$("$probe" "$variant")
-    eval "$out"  # first_paint_ns, vmhwm_kb, vmrss_kb
-    echo "$(( (first_paint_ns - t0) / 1000 )) $vmhwm_kb $vmrss_kb" >>"$tmp/$variant"
+    eval "$out"  # first_paint_ns, vmhwm_kb, vmrss_kb, held_kb
+    echo "$(( (first_paint_ns - t0) / 1000 )) $vmhwm_kb $vmrss_kb $held_kb" >>"$tmp/$variant"
   done
-  printf '%-14s %10.1f ms %10d kB %10d kB\n' "$variant" \
+  printf '%-14s %10.1f ms %10d kB %10d kB %10d kB\n' "$variant" \
     "$(cut -d' ' -f1 "$tmp/$variant" | median | awk '{print $1/1000}')" \
-    "$(cut -d' ' -f2 "$tmp/$variant" | median)" "$(cut -d' ' -f3 "$tmp/$variant" | median)"
+    "$(cut -d' ' -f2 "$tmp/$variant" | median)" "$(cut -d' ' -f3 "$tmp/$variant" | median)" \
+    "$(cut -d' ' -f4 "$tmp/$variant" | median)"
 }
 
 echo "start to first painted frame, median of $RUNS runs ($platform)"
-printf '%-14s %13s %13s %13s\n' "" "time" "peak VmHWM" "VmRSS"
+printf '%-14s %13s %13s %13s %13s\n' "" "time" "peak VmHWM" "VmRSS" "pictures held"
 measure empty
 measure archive

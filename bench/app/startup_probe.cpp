@@ -3,7 +3,7 @@
 // process's peak and current memory, for startup.sh to set beside the time
 // it launched the process:
 //   startup-probe archive|empty
-//   -> first_paint_ns=<CLOCK_REALTIME ns> vmhwm_kb=<n> vmrss_kb=<n>
+//   -> first_paint_ns=<CLOCK_REALTIME ns> vmhwm_kb=<n> vmrss_kb=<n> held_kb=<n>
 
 #include <QApplication>
 #include <QTimer>
@@ -18,6 +18,7 @@
 #include "app/handlers/handler_table.h"
 #include "app/main_window.h"
 #include "app/archive_application.h"
+#include "assets/catalogue.h"
 #include "assets/embedded/asset_store.h"
 
 namespace {
@@ -42,15 +43,15 @@ long statusKb(const char* field)
 // Reports once the widget's first paint has finished, then ends the loop.
 class FirstPaintReporter : public QObject {
 public:
-    explicit FirstPaintReporter(QWidget& w) { w.installEventFilter(this); }
+    FirstPaintReporter(QWidget& w, long heldKb) : held_(heldKb) { w.installEventFilter(this); }
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() == QEvent::Paint && !seen_) {
             seen_ = true;
             o->removeEventFilter(this);
-            QTimer::singleShot(0, [] {  // after the paint and its flush
-                std::printf("first_paint_ns=%lld vmhwm_kb=%ld vmrss_kb=%ld\n", nowNs(), statusKb("VmHWM:"),
-                            statusKb("VmRSS:"));
+            QTimer::singleShot(0, [held = held_] {  // after the paint and its flush
+                std::printf("first_paint_ns=%lld vmhwm_kb=%ld vmrss_kb=%ld held_kb=%ld\n", nowNs(),
+                            statusKb("VmHWM:"), statusKb("VmRSS:"), held);
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
@@ -59,8 +60,30 @@ public:
     }
 
 private:
+    long held_;
     bool seen_ = false;
 };
+
+// What the pictures hold from the start by the picture rules: PNG colour and
+// alpha (4 bytes a pixel), BMP pictures and glyphs (3 bytes a pixel), and the
+// JPEG streams (their rasters come only at their first paint).
+long heldPictureKb()
+{
+    long bytes = 0;
+    for (const auto& a : vm::assets::kCatalogue) {
+        switch (a.format) {
+        case vm::assets::Format::Png: bytes += 4L * a.width * a.height; break;
+        case vm::assets::Format::Bmp:
+        case vm::assets::Format::Glyph: bytes += 3L * a.width * a.height; break;
+        case vm::assets::Format::Jpeg: {
+            const auto p = vm::assets::embeddedPayload(a.key);
+            bytes += p.size() > 15 ? static_cast<long>(p.size() - 15) : 0;  // less tag and length
+            break;
+        }
+        }
+    }
+    return bytes / 1024;
+}
 
 struct NoBoxes final : vm::app::MessageBoxPresenter {
     vm::scene::MessageAnswer ask(const std::u16string&, const std::u16string&, vm::scene::MessageButtons) override
@@ -80,11 +103,11 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     vm::app::ErrorBox errors;
     vm::app::ArchiveApplication app(qtArgc, argv, errors);
-    std::fprintf(stderr, "application_ns=%lld\n", nowNs());
+    std::fprintf(stderr, "application_ns=%lld rss_kb=%ld\n", nowNs(), statusKb("VmRSS:"));
     if (empty) {
         QWidget w;
         w.resize(1024, 647);
-        FirstPaintReporter reporter(w);
+        FirstPaintReporter reporter(w, 0);
         w.show();
         return QApplication::exec();
     }
@@ -92,7 +115,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", error->message.c_str());
         return 1;
     }
-    std::fprintf(stderr, "configured_ns=%lld\n", nowNs());
+    std::fprintf(stderr, "configured_ns=%lld rss_kb=%ld\n", nowNs(), statusKb("VmRSS:"));
     NoBoxes boxes;
     std::unique_ptr<FirstPaintReporter> reporter;
     vm::app::ArchiveConfig config;
@@ -101,8 +124,8 @@ int main(int argc, char** argv)
     config.boxes = &boxes;
     config.errors = &errors;
     config.shown = [&](vm::app::MainWindow& w, vm::scene::Scene&) {
-        std::fprintf(stderr, "shown_ns=%lld\n", nowNs());
-        reporter = std::make_unique<FirstPaintReporter>(w);
+        std::fprintf(stderr, "shown_ns=%lld rss_kb=%ld\n", nowNs(), statusKb("VmRSS:"));
+        reporter = std::make_unique<FirstPaintReporter>(w, heldPictureKb());
     };
     return vm::app::runArchive(config);
 }
