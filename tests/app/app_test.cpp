@@ -73,6 +73,10 @@ TEST_F(AppFixture, WindowCarriesItsDesignSettings)
         EXPECT_EQ(window->font().pixelSize(), 11);
         EXPECT_EQ(window->font().family(), QStringLiteral("Vellmoor UI Sans"));
         EXPECT_TRUE(window->isVisible());
+        // The first activation gives the focus to the first control in tab order.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_EQ(QApplication::focusWidget(), widget("BitBtn1"))
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
         EXPECT_TRUE(window->minimumSize().isNull() || window->minimumSize() == QSize(0, 0)) << "resizable";
         // Enlarged, the added area is white and the scene stays put.
         window->resize(1200, 800);

@@ -16,6 +16,11 @@ grep -q 'Width: 1024$' <<<"$geometry" || fail "client width: $geometry"
 grep -q 'Height: 647$' <<<"$geometry" || fail "client height: $geometry"
 [ "$(xprop -id "$win" _NET_WM_NAME)" = "_NET_WM_NAME(UTF8_STRING) = \"$CAPTION\"" ] || fail "caption"
 
+# The application icon MAINICON is the window's icon: one 256 x 256 image.
+icon=$(xprop -id "$win" -notype 32c _NET_WM_ICON)
+icon=${icon:0:60}
+[[ "$icon" == "_NET_WM_ICON = 256, 256,"* ]] || fail "window icon: $icon"
+
 shot="$BUILD/e2e-program-start.png"
 sleep 0.3
 import -window "$win" "$shot"
