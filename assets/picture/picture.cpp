@@ -66,7 +66,7 @@ Result<Picture> Picture::fromPayload(std::span<const std::uint8_t> payload)
     }
     case PayloadKind::Png: {
         auto image = png::decode(stream);
-        if (!image) return Error{"PNG picture: " + image.error().message};
+        if (!image) return image.error();  // already reads "PNG: <what> in chunk <type> at offset <n>"
         state->format = PictureFormat::Png;
         state->width = image.value().width;
         state->height = image.value().height;
