@@ -17,7 +17,7 @@ xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
 # Keys go to whatever window is active; nothing here touches the mouse.
 keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
 
-shot="$BUILD/e2e-keyboard.png"
+shot="$E2E_TMP/keyboard.png"  # private to this run; kept in $BUILD on failure
 # colour_at X Y: the window's pixel now, as rrggbb.
 colour_at() { import -window "$win" "$shot" && pixel "$shot" "$1" "$2"; }
 # near A B: two rrggbb colours within 4 per channel (JPEG pictures do not
@@ -29,20 +29,30 @@ near() {
     (( a - b <= 4 && b - a <= 4 )) || return 1
   done
 }
-# expect_colour X Y RRGGBB WHAT [not]: waits up to 5 s for the pixel to turn
+# expect_colour X Y RRGGBB WHAT [not]: waits up to 10 s for the pixel to turn
 # near that colour (or, with "not", away from it).
 expect_colour() {
-  local x=$1 y=$2 want=$3 what=$4 negate=${5:-} now deadline=$((SECONDS + 5))
+  local x=$1 y=$2 want=$3 what=$4 negate=${5:-} now deadline=$((SECONDS + 10))
   while :; do
     now=$(colour_at "$x" "$y")
     if [ -z "$negate" ]; then near "$now" "$want" && return 0
     else near "$now" "$want" || return 0; fi
-    [ "$SECONDS" -lt "$deadline" ] || fail "$what: pixel $x,$y is $now, expected ${negate:+not }$want (see $shot)"
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      cp "$shot" "$BUILD/e2e-keyboard-failed.png" 2>/dev/null || true
+      fail "$what: pixel $x,$y is $now, expected ${negate:+not }$want (see $BUILD/e2e-keyboard-failed.png)"
+    fi
     sleep 0.2
   done
 }
 
-read -r arvenel weapon hint < <("$BUILD/synthetic-colour" Arvenel.Picture Arvenel4.Picture Image34.Picture | paste -sd' ')
+read -r arvenel weapon hint portraitHint < <("$BUILD/synthetic-colour" Arvenel.Picture Arvenel4.Picture \
+  Image34.Picture Image29.Picture | paste -sd' ')
+
+# Before the first key: the window painted and active (the focus is then on
+# the first character button).
+expect_colour 600 350 "$portraitHint" "the start scene"
+wait_for 10 sh -c "[ \"\$(xdotool getactivewindow)\" = $win ]" || fail "the window never became active"
+sleep 0.5
 
 # The focus starts on BitBtn1: Enter selects Arvenel.
 keys Return
