@@ -7,6 +7,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "assets/forge/art/figure_painter.h"
 #include "assets/forge/art/figures.h"
 #include "catalogue_subjects.h"
 #include "image_stats.h"
@@ -148,7 +149,7 @@ TEST(FigurePainting, PaintingTwiceGivesTheSamePixels)
 {
     const std::pair<const char*, std::function<QImage()>> cases[] = {
         {"portrait", [] { return paintPortrait("Nymbra"); }},
-        {"thumbnail", [] { return paintHeadThumbnail("Salvek"); }},
+        {"thumbnail", [] { return figart::paintThumbnail(*figart::findLook("Salvek")); }},
         {"weapon picture", [] { return paintWeaponPicture("Image31.Picture"); }},
         {"theme poem", [] { return paintThemePoem("Belisse"); }},
     };

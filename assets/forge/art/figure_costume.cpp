@@ -197,7 +197,7 @@ void paintBody(QPainter& p, const Look& look)
     switch (look.outfit) {
     case Outfit::CrossRobe:
         crossCollar(p, look, b, second.lighter(160), second, 170);
-        sash(p, look, b, 300, 30, trim, true);
+        sash(p, look, b, 262, 30, trim, true);
         break;
     case Outfit::ScholarRobe: {
         crossCollar(p, look, b, QColor(240, 238, 232), second, 180);
@@ -217,7 +217,7 @@ void paintBody(QPainter& p, const Look& look)
             p.setPen(QPen(trim, 5));
             p.drawPath(edge);
         }
-        sash(p, look, b, 310, 18, trim.darker(120), false);
+        sash(p, look, b, 268, 18, trim.darker(120), false);
         break;
     }
     case Outfit::HighCoat: {
@@ -240,7 +240,7 @@ void paintBody(QPainter& p, const Look& look)
         p.setPen(inkPen(look, 1.2));
         p.setBrush(trim.lighter(120));
         for (int k = 0; k < 4; ++k) p.drawEllipse(QPointF(-4, 120 + k * 46), 5, 5);
-        sash(p, look, b, 300, 16, second.darker(130), false);
+        sash(p, look, b, 264, 16, second.darker(130), false);
         break;
     }
     case Outfit::Armour: {
@@ -248,16 +248,16 @@ void paintBody(QPainter& p, const Look& look)
         QPainterPath plate;
         plate.moveTo(-b.shoulder + 30, 104);
         plate.quadTo(0, 88, b.shoulder - 30, 104);
-        plate.cubicTo(b.shoulder - 20, 180, b.shoulder - 36, 250, b.shoulder - 44, 292);
-        plate.quadTo(0, 306, -b.shoulder + 44, 292);
-        plate.cubicTo(-b.shoulder + 36, 250, -b.shoulder + 20, 180, -b.shoulder + 30, 104);
+        plate.cubicTo(b.shoulder - 20, 170, b.shoulder - 36, 230, b.shoulder - 44, 256);
+        plate.quadTo(0, 270, -b.shoulder + 44, 256);
+        plate.cubicTo(-b.shoulder + 36, 230, -b.shoulder + 20, 170, -b.shoulder + 30, 104);
         plate.closeSubpath();
         drawShape(p, look, plate, metalBrush(metal, QPointF(-60, 90), QPointF(60, 300)), 2.0);
         p.setPen(QPen(trim, 3.5));
         p.setBrush(Qt::NoBrush);
         p.drawPath(plate);
         p.setPen(QPen(withAlpha(metal.darker(170), 180), 2.0));
-        p.drawLine(QPointF(0, 96), QPointF(0, 300));
+        p.drawLine(QPointF(0, 96), QPointF(0, 262));
         p.drawArc(QRectF(-50, 150, 100, 60), 200 * 16, 140 * 16);
         // Emblem.
         p.setPen(inkPen(look, 1.4));
@@ -274,7 +274,7 @@ void paintBody(QPainter& p, const Look& look)
         collar.addRoundedRect(QRectF(-b.neck - 8, 66, 2 * b.neck + 16, 26), 8, 8);
         drawShape(p, look, collar, second, 1.6);
         pauldrons(p, look, b, metal, trim);
-        sash(p, look, b, 306, 22, second, false);
+        sash(p, look, b, 264, 22, second, false);
         break;
     }
     case Outfit::Dress: {
@@ -344,7 +344,7 @@ void paintBody(QPainter& p, const Look& look)
         scarf.cubicTo(s * 14, 170, s * 20, 110, s * 0, 86);
         scarf.closeSubpath();
         drawShape(p, look, scarf, clothBrush(second.lighter(120), -30, 30), 1.4);
-        sash(p, look, b, 310, 18, primary.lighter(160), false);
+        sash(p, look, b, 266, 18, primary.lighter(160), false);
         // Light shoulder guard.
         QPainterPath guard;
         guard.addEllipse(QPointF(-s * (b.shoulder - 8), 130), 30, 20);
@@ -355,8 +355,8 @@ void paintBody(QPainter& p, const Look& look)
         QPainterPath chest;
         chest.moveTo(-b.neck - 16, 70);
         chest.lineTo(b.neck + 16, 70);
-        chest.lineTo(22, 300);
-        chest.lineTo(-22, 300);
+        chest.lineTo(22, 280);
+        chest.lineTo(-22, 280);
         chest.closeSubpath();
         QLinearGradient g(-40, 70, 40, 300);
         g.setColorAt(0, skin.lighter(104));
@@ -368,7 +368,7 @@ void paintBody(QPainter& p, const Look& look)
         p.drawArc(QRectF(2, 110, 34, 30), 200 * 16, 140 * 16);
         p.drawLine(QPointF(0, 150), QPointF(0, 270));
         fur(p, look, b, second);
-        sash(p, look, b, 298, 30, trim.darker(150), true);
+        sash(p, look, b, 258, 30, trim.darker(150), true);
         break;
     }
     case Outfit::Tunic: {
@@ -393,10 +393,10 @@ void paintBody(QPainter& p, const Look& look)
             leaf.quadTo(s * (b.shoulder - 10), 140, s * (b.shoulder - 40), 104);
             drawShape(p, look, leaf, clothBrush(second, -40, 40), 1.4);
         }
-        sash(p, look, b, 296, 22, trim, false);
+        sash(p, look, b, 260, 22, trim, false);
         p.setPen(inkPen(look, 1.2));
         p.setBrush(QColor(150, 110, 60));
-        p.drawRoundedRect(QRectF(30, 314, 26, 30), 6, 6);
+        p.drawRoundedRect(QRectF(30, 276, 26, 30), 6, 6);
         break;
     }
     case Outfit::Regal: {
@@ -412,7 +412,7 @@ void paintBody(QPainter& p, const Look& look)
         p.drawEllipse(QPointF(0, 150), 12, 12);
         p.setBrush(QColor(190, 20, 40));
         p.drawEllipse(QPointF(0, 150), 6, 6);
-        sash(p, look, b, 320, 20, trim.darker(120), false);
+        sash(p, look, b, 272, 20, trim.darker(120), false);
         break;
     }
     }

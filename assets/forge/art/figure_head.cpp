@@ -51,20 +51,24 @@ void fillHair(QPainter& p, const Look& look, const QPainterPath& path, double li
 }
 
 // A tapering lock of hair from `root` to `tip`, `width` wide at the root,
-// bowed sideways by `bow`.
+// swaying sideways by `bow` in a gentle S.
 QPainterPath lock(QPointF root, QPointF tip, double width, double bow)
 {
     const QPointF d = tip - root;
     const double len = std::hypot(d.x(), d.y());
     const QPointF n(-d.y() / len, d.x() / len);  // left normal
-    const QPointF mid = (root + tip) / 2 + n * bow;
+    const QPointF c1 = root + d * 0.35 + n * bow;
+    const QPointF c2 = root + d * 0.7 - n * (bow * 0.4);
     QPainterPath path;
     path.moveTo(root + n * (width / 2));
-    path.quadTo(mid + n * (width / 3), tip);
-    path.quadTo(mid - n * (width / 3), root - n * (width / 2));
+    path.cubicTo(c1 + n * (width * 0.45), c2 + n * (width * 0.22), tip);
+    path.cubicTo(c2 - n * (width * 0.22), c1 - n * (width * 0.45), root - n * (width / 2));
     path.closeSubpath();
     return path;
 }
+
+// A lock with a darker strand line down its middle.
+void strandLock(QPainter& p, const Look& look, QPointF root, QPointF tip, double width, double bow);
 
 QPainterPath ellipsePath(QPointF c, double rx, double ry)
 {
@@ -100,6 +104,23 @@ void braid(QPainter& p, const Look& look, QPointF from, QPointF to, double width
     p.setPen(inkPen(look, 1.4));
     p.drawEllipse(to, width * 0.22, width * 0.22);
     fillHair(p, look, lock(end, end + d * 1.6, width * 0.7, 3), 1.6);
+}
+
+void strandLock(QPainter& p, const Look& look, QPointF root, QPointF tip, double width, double bow)
+{
+    fillHair(p, look, lock(root, tip, width, bow), 1.8);
+    const QPointF d = tip - root;
+    const double len = std::hypot(d.x(), d.y());
+    const QPointF n(-d.y() / len, d.x() / len);
+    QPainterPath mid;
+    mid.moveTo(root + d * 0.08);
+    mid.cubicTo(root + d * 0.35 + n * bow, root + d * 0.7 - n * (bow * 0.4), root + d * 0.9);
+    p.setPen(QPen(withAlpha(colourHair(look).darker(175), 130), 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(mid);
+    // A glint of shine near the root.
+    p.setPen(QPen(withAlpha(rgb(look.colours.hairShine), 110), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(root + d * 0.12 + n * (width * 0.15), root + d * 0.22 + n * (width * 0.12));
 }
 
 }  // namespace
@@ -646,6 +667,14 @@ void paintFrontHair(QPainter& p, const Look& look)
     case Fringe::Bald: return;
     }
 
+    // Side locks framing the face, their roots hidden under the cap.
+    if (sideLen > 0) {
+        for (int s : {-1, 1}) {
+            strandLock(p, l, QPointF(s * 50, -44), QPointF(s * (60 + sideLen * 0.06), sideLen), 22, -s * 7);
+            strandLock(p, l, QPointF(s * 42, -46), QPointF(s * 43, sideLen * 0.62), 15, s * 4);
+        }
+    }
+
     QPainterPath cap;
     cap.moveTo(-59, -14);
     cap.arcTo(QRectF(-59, -84, 118, 136), 180, -180);  // over the top to (59, -16)
@@ -690,13 +719,6 @@ void paintFrontHair(QPainter& p, const Look& look)
     }
     p.restore();
 
-    // Side locks framing the face.
-    if (sideLen > 0) {
-        for (int s : {-1, 1}) {
-            fillHair(p, l, lock(QPointF(s * 52, -28), QPointF(s * (56 - sideLen * 0.08), sideLen), 20, s * 4));
-            fillHair(p, l, lock(QPointF(s * 44, -30), QPointF(s * 46, sideLen * 0.6), 14, -s * 3));
-        }
-    }
 }
 
 void paintFrontLocks(QPainter& p, const Look& look)
@@ -706,9 +728,10 @@ void paintFrontLocks(QPainter& p, const Look& look)
     case BackHair::Long:
     case BackHair::Wavy:
         for (int s : {-1, 1}) {
-            const double sway = look.back == BackHair::Wavy ? 14 : 5;
-            fillHair(p, look, lock(QPointF(s * 50, -10), QPointF(s * (b.shoulder * 0.62), 230), 34, s * sway));
-            fillHair(p, look, lock(QPointF(s * 56, 0), QPointF(s * (b.shoulder * 0.86), 200), 26, -s * sway));
+            const double sway = look.back == BackHair::Wavy ? 16 : 7;
+            strandLock(p, look, QPointF(s * 54, -24), QPointF(s * (b.shoulder * 0.95), 196), 26, -s * sway);
+            strandLock(p, look, QPointF(s * 48, -30), QPointF(s * (b.shoulder * 0.62), 236), 30, s * sway);
+            strandLock(p, look, QPointF(s * 42, -20), QPointF(s * (b.shoulder * 0.5), 176), 18, -s * sway * 0.6);
         }
         return;
     case BackHair::Plaits:
@@ -833,8 +856,8 @@ void paintHeadwear(QPainter& p, const Look& look, bool behind)
         for (int s : {-1, 1}) {
             QPainterPath horn;
             horn.moveTo(s * 40, -64);
-            horn.cubicTo(s * 80, -84, s * 96, -120, s * 78, -150);
-            horn.cubicTo(s * 84, -116, s * 70, -92, s * 50, -44);
+            horn.cubicTo(s * 80, -84, s * 98, -110, s * 84, -134);
+            horn.cubicTo(s * 86, -108, s * 70, -90, s * 50, -44);
             horn.closeSubpath();
             QLinearGradient hg(s * 40, -50, s * 80, -150);
             hg.setColorAt(0, QColor(60, 50, 46));
@@ -943,13 +966,13 @@ void paintHeadwear(QPainter& p, const Look& look, bool behind)
         const QColor silver(224, 228, 236);
         QPainterPath horns;
         horns.moveTo(-40, -60);
-        horns.cubicTo(-90, -80, -96, -130, -70, -138);
-        horns.cubicTo(-70, -110, -40, -92, 0, -88);
-        horns.cubicTo(40, -92, 70, -110, 70, -138);
-        horns.cubicTo(96, -130, 90, -80, 40, -60);
+        horns.cubicTo(-90, -78, -96, -114, -72, -122);
+        horns.cubicTo(-70, -102, -40, -90, 0, -86);
+        horns.cubicTo(40, -90, 70, -102, 72, -122);
+        horns.cubicTo(96, -114, 90, -78, 40, -60);
         horns.quadTo(0, -74, -40, -60);
         horns.closeSubpath();
-        QLinearGradient g(0, -140, 0, -56);
+        QLinearGradient g(0, -124, 0, -56);
         g.setColorAt(0, silver.lighter(110));
         g.setColorAt(1, silver.darker(135));
         p.setPen(inkPen(look, 1.6));

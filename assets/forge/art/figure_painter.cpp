@@ -24,11 +24,13 @@ void paintFigure(QPainter& p, const Look& look)
     paintNeck(p, look);
     paintBody(p, look);
     tilted([&] {
+        // Long locks lie over the shoulders but under the face and fringe,
+        // which hide where they grow from.
+        paintFrontLocks(p, look);
         paintHeadAndFace(p, look);
         paintFrontHair(p, look);
         paintHeadwear(p, look, false);
     });
-    paintFrontLocks(p, look);
     paintPropInFront(p, look);
 }
 

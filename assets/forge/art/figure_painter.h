@@ -5,6 +5,7 @@
 // near y = 120 and the waist near y = 320; the body continues to y = 440.
 // Callers place and scale the figure with the painter's transform.
 
+#include <QImage>
 #include <QPainter>
 
 #include "assets/forge/art/characters.h"
@@ -16,6 +17,10 @@ void paintFigure(QPainter& p, const Look& look);
 // The scene behind the figure over a `width` × `height` canvas, in pixels.
 // `detail` false leaves out the small scattered things (thumbnails).
 void paintBackdrop(QPainter& p, const Look& look, double width, double height, bool detail);
+
+// The 50 × 50 head-and-shoulders thumbnail, painted afresh on every call
+// (paintHeadThumbnail keeps the ones it has painted).
+QImage paintThumbnail(const Look& look);
 
 // The snow, embers, petals... that drift in front of the figure.
 void paintParticles(QPainter& p, const Look& look, double width, double height);

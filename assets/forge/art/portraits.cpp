@@ -1,6 +1,8 @@
 // Portraits and head-and-shoulders thumbnails: the same figure, placed in its
 // scene with its name lettered, or cropped close on a plain ground.
 #include <QLinearGradient>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -25,8 +27,8 @@ const Look& lookOf(std::string_view character)
 // The part of the portrait the frame shows: its window is 497 × 370 with
 // rounded corners, and a faint haze lies over its top-left strip.
 constexpr double kShownWidth = 497;
-constexpr double kFigureScale = 0.86;
-constexpr double kFaceY = 122;
+constexpr double kFigureScale = 0.84;
+constexpr double kFaceY = 118;
 
 void letterName(QPainter& p, const Look& look, double height)
 {
@@ -36,7 +38,7 @@ void letterName(QPainter& p, const Look& look, double height)
     const QFont epithetFont = artFont(Face::Kai, 24);
     const double nameW = textWidth(nameFont, name);
     const double epithetW = textWidth(epithetFont, epithet);
-    const double blockW = std::max(nameW, epithetW + 34);
+    const double blockW = std::max(nameW + 34, epithetW + 34);  // the seal follows the name
     // Keep clear of the rounded corners and the right-hand columns the frame hides.
     const double x = look.figureLeft ? kShownWidth - 24 - blockW : 26;
     const double baseline = height - 62;
@@ -88,9 +90,10 @@ QImage paintPortrait(std::string_view character)
     return img;
 }
 
-QImage paintHeadThumbnail(std::string_view character)
+namespace figart {
+
+QImage paintThumbnail(const Look& look)
 {
-    const Look& look = lookOf(character);
     // Painted at four times the size and reduced, so the small features
     // (eyes, mouth) come out as smooth shapes rather than broken pixels.
     constexpr int kScale = 4, kSize = 50;
@@ -119,9 +122,23 @@ QImage paintHeadThumbnail(std::string_view character)
         p.scale(0.205, 0.205);
         paintFigure(p, look);
     }
-    QImage small = big.scaled(kSize, kSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                       .convertToFormat(QImage::Format_ARGB32);
-    return small;
+    return big.scaled(kSize, kSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace figart
+
+QImage paintHeadThumbnail(std::string_view character)
+{
+    const Look& look = lookOf(character);
+    // The frame and the button glyphs each ask for every thumbnail; paint
+    // each once. The images are shared copy-on-write.
+    static std::mutex mutex;
+    static std::map<std::string, QImage, std::less<>> painted;
+    const std::lock_guard<std::mutex> lock(mutex);
+    const auto found = painted.find(character);
+    if (found != painted.end()) return found->second;
+    return painted.emplace(std::string(character), paintThumbnail(look)).first->second;
 }
 
 }  // namespace vm::forge
