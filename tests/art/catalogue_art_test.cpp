@@ -12,13 +12,13 @@ namespace {
 
 TEST(CatalogueArt, EveryKeyHasItsSizeAndOpacity)
 {
-    for (const assets::AssetSpec& spec : assets::kCatalogue) {
-        SCOPED_TRACE(std::string(spec.key));
-        const QImage& img = painted(std::string(spec.key));
+    for (const assets::AssetSpec& entry : assets::kCatalogue) {
+        SCOPED_TRACE(std::string(entry.key));
+        const QImage& img = painted(std::string(entry.key));
         EXPECT_EQ(img.format(), QImage::Format_ARGB32);
-        EXPECT_EQ(img.width(), spec.width);
-        EXPECT_EQ(img.height(), spec.height);
-        if (spec.format != assets::Format::Png) {
+        EXPECT_EQ(img.width(), entry.width);
+        EXPECT_EQ(img.height(), entry.height);
+        if (entry.format != assets::Format::Png) {
             EXPECT_EQ(countWhere(img, img.rect(), [&](int x, int y) { return alphaAt(img, x, y) != 255; }), 0);
         }
     }

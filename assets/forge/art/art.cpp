@@ -81,16 +81,16 @@ QImage dispatch(std::string_view key)
 
 // The catalogue's promise: exact size, straight-alpha ARGB32, opaque formats
 // opaque everywhere.
-void checkAgainstCatalogue(const QImage& img, const assets::AssetSpec& spec)
+void checkAgainstCatalogue(const QImage& img, const assets::AssetSpec& entry)
 {
-    const std::string key(spec.key);
-    if (img.width() != spec.width || img.height() != spec.height)
+    const std::string key(entry.key);
+    if (img.width() != entry.width || img.height() != entry.height)
         throw std::runtime_error("painter: " + key + " painted at " + std::to_string(img.width()) +
                                  "x" + std::to_string(img.height()) + ", catalogue size is " +
-                                 std::to_string(spec.width) + "x" + std::to_string(spec.height));
+                                 std::to_string(entry.width) + "x" + std::to_string(entry.height));
     if (img.format() != QImage::Format_ARGB32)
         throw std::runtime_error("painter: " + key + " is not Format_ARGB32");
-    if (spec.format == assets::Format::Png)
+    if (entry.format == assets::Format::Png)
         return;
     for (int y = 0; y < img.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
@@ -106,13 +106,13 @@ void checkAgainstCatalogue(const QImage& img, const assets::AssetSpec& spec)
 
 QImage paintAsset(std::string_view key)
 {
-    const assets::AssetSpec* spec = assets::findAsset(key);
-    if (!spec)
+    const assets::AssetSpec* entry = assets::findAsset(key);
+    if (!entry)
         throw std::runtime_error("painter: " + std::string(key) + " is not in the catalogue");
     QImage img = dispatch(key);
     if (img.format() != QImage::Format_ARGB32)
         img = img.convertToFormat(QImage::Format_ARGB32);
-    checkAgainstCatalogue(img, *spec);
+    checkAgainstCatalogue(img, *entry);
     return img;
 }
 

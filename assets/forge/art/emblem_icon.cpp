@@ -106,10 +106,15 @@ QImage paintEmblemIcon()
             p.setBrush(ink[layer]);
             p.drawPath(hills);
         }
-        // The wanderer against the moon.
+    }
+    // The wanderer against the moon, edged with moonlight.
+    kit::paintSoftShape(c, wanderer(), QColor(255, 240, 200), 1, 0.9, 1.0);
+    {
+        QPainter p(&c);
+        kit::prepare(p);
+        p.setPen(Qt::NoPen);
         p.setBrush(QColor(12, 14, 26));
         p.drawPath(wanderer());
-        p.setClipping(false);
         // Gold rim, double.
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(kGold, 6));

@@ -370,9 +370,9 @@ double hazeField(int x, int y)
     const double u = (x - h.left() + 0.5) / h.width();
     const double ends = std::clamp(std::min(u, 1.0 - u) / 0.16, 0.0, 1.0);
     const double taper = ends * ends * (3 - 2 * ends);
-    const double fall = std::exp(-(y - h.top()) / 3.6);
+    const double fall = std::exp(-(y - h.top()) / 3.2);
     const double cloud = 0.55 + 0.9 * kit::fractalNoise(x / 11.0f, y / 4.0f, 0x4A2Eu, 3);
-    return 28.0 * taper * fall * cloud;
+    return 32.0 * taper * fall * cloud;
 }
 
 // Cuts the portrait window into the finished frame: the rounded opening,
