@@ -1,8 +1,12 @@
 #include "scene/parent_view.h"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+
+#include <cmath>
+#include <optional>
 
 namespace vm::scene {
 
@@ -89,19 +93,51 @@ void ParentView::paintBeneath(Surface& target, const QRect& area, const QPoint& 
 
 void ParentView::resizeEvent(QResizeEvent*)
 {
-    backing_ = QImage();  // made again at the next paint, at the new size
+    backing_ = QImage();  // made again at the next paint that needs it
 }
+
+namespace {
+
+// The backing store Qt paints this widget into, when its pixels have the
+// surface layout (RGB32 at one device pixel per pixel, reached by a whole
+// pixel translation): the scene can then draw straight into it, with no
+// image of its own and no copy.
+std::optional<Surface> backingStoreSurface(QPainter& painter, QPoint& offset)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return std::nullopt;
+    auto* image = static_cast<QImage*>(device);
+    const QTransform t = painter.deviceTransform();
+    if (image->format() != QImage::Format_RGB32 || image->devicePixelRatio() != 1.0 ||
+        t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+        return std::nullopt;
+    offset = QPoint(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
+    return Surface{reinterpret_cast<std::uint32_t*>(image->bits()), image->width(), image->height(),
+                   image->bytesPerLine() / 4};
+}
+
+}  // namespace
 
 void ParentView::paintEvent(QPaintEvent* event)
 {
+    // Qt has already left out the areas of opaque children (the buttons).
+    const QRegion damaged = event->region() & rect();
+    QPainter painter(this);
+    QPoint offset;
+    if (auto direct = backingStoreSurface(painter, offset)) {
+        backing_ = QImage();
+        for (const QRect& r : damaged)
+            paintBeneath(*direct, r, -offset);
+        return;
+    }
     if (backing_.size() != size())
         backing_ = QImage(size(), QImage::Format_RGB32);
     Surface surface{reinterpret_cast<std::uint32_t*>(backing_.bits()), backing_.width(), backing_.height(),
                     backing_.bytesPerLine() / 4};
-    const QRegion damaged = event->region() & rect();
     for (const QRect& r : damaged)
         paintBeneath(surface, r, QPoint(0, 0));
-    QPainter painter(this);
     for (const QRect& r : damaged)
         painter.drawImage(r.topLeft(), backing_, r);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A parent of the scene (the main window's client area or the detail panel):
 // a widget that paints its own background and its image controls, in creation
-// order, into an RGB32 backing image for the damaged area only, then copies
-// that to the screen. Its windowed children (buttons, panel, radio buttons)
+// order, for the damaged area only: straight into Qt's RGB32 backing store
+// where it can, else into an RGB32 image of its own that it then copies. Its windowed children (buttons, panel, radio buttons)
 // are ordinary child widgets stacked above it.
 
 #include <QImage>
@@ -54,7 +54,9 @@ private:
 
     Backdrop backdrop_;
     std::vector<ImageControl> images_;
-    QImage backing_;  // RGB32, the size of the widget
+    // RGB32, the size of the widget; only when Qt's own backing store cannot
+    // be drawn into directly (another pixel format, a scaled display).
+    QImage backing_;
     std::function<void(const Error&)> errorSink_;
 };
 

@@ -118,9 +118,16 @@ Result<std::unique_ptr<Scene>> Scene::build(ParentView& window, const PayloadSou
         s.widgets_[id] = w;
     }
 
+    // Qt skips widgets without focus when it decides whether a move is
+    // needed, so with a focus-less window it would leave the first-created
+    // button right after the window; lend the window a policy meanwhile.
     const auto chain = tabChain();
+    const Qt::FocusPolicy windowPolicy = window.focusPolicy();
+    window.setFocusPolicy(Qt::ClickFocus);
+    QWidget::setTabOrder(&window, s.widgets_[chain.front()]);
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(s.widgets_[chain[i - 1]], s.widgets_[chain[i]]);
+    window.setFocusPolicy(windowPolicy);
     return scene;
 }
 

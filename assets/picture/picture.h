@@ -63,6 +63,10 @@ public:
     // Does not decode: a JPEG picture not yet decoded reads 0.
     std::uint32_t pixelAt(int x, int y) const;
 
+    // Row y as width() pixels 0xAARRGGBB into `out`, as pixelAt gives them
+    // (zeros for rows not held); nothing for a row outside the picture.
+    void readRow(int y, std::uint32_t* out) const;
+
 private:
     struct State;
     std::shared_ptr<State> state_;

@@ -27,8 +27,10 @@ Check ImageDataReader::start()
 bool ImageDataReader::feed()
 {
     while (next_ < chunks_.size()) {
-        const auto& data = chunks_[next_++].data;
+        const std::size_t index = next_++;
+        const auto& data = chunks_[index].data;
         if (!data.empty()) {
+            current_ = index;
             z_.next_in = const_cast<Bytef*>(data.data());
             z_.avail_in = static_cast<uInt>(data.size());
             return true;
@@ -37,10 +39,7 @@ bool ImageDataReader::feed()
     return false;
 }
 
-std::size_t ImageDataReader::currentOffset() const
-{
-    return next_ == 0 ? chunks_.front().offset : chunks_[next_ - 1].offset;
-}
+std::size_t ImageDataReader::currentOffset() const { return chunks_[current_].offset; }
 
 Failure ImageDataReader::damaged(int code) const
 {
@@ -57,29 +56,18 @@ Check ImageDataReader::read(std::uint8_t* out, std::size_t size)
             return fail(Fault::tooLittleImageData, "zlib stream ends after " + std::to_string(produced_) +
                                                        " bytes of image data, before the last row" +
                                                        at("IDAT", currentOffset()));
-        if (z_.avail_in == 0 && !feed()) {
-            // No input left; zlib may still hold output, so one more try.
-            const uInt before = z_.avail_out;
-            const int ret = inflate(&z_, Z_NO_FLUSH);
-            produced_ += before - z_.avail_out;
-            if (ret == Z_STREAM_END) {
-                ended_ = true;
-                continue;
-            }
-            if (ret != Z_OK && ret != Z_BUF_ERROR)
-                return damaged(ret);
-            if (before == z_.avail_out)
-                return fail(Fault::tooLittleImageData, "image data ends after " + std::to_string(produced_) +
-                                                           " inflated bytes, before the last row" +
-                                                           at("IDAT", currentOffset()));
-            continue;
-        }
+        if (z_.avail_in == 0)
+            feed();  // with nothing left zlib may still hold output to give
         const uInt before = z_.avail_out;
         const int ret = inflate(&z_, Z_NO_FLUSH);
         produced_ += before - z_.avail_out;
         if (ret == Z_STREAM_END)
             ended_ = true;
-        else if (ret != Z_OK && ret != Z_BUF_ERROR)
+        else if (ret == Z_BUF_ERROR && z_.avail_in == 0)  // no progress and no input: the data ran out
+            return fail(Fault::tooLittleImageData, "image data ends after " + std::to_string(produced_) +
+                                                       " inflated bytes, before the last row" +
+                                                       at("IDAT", currentOffset()));
+        else if (ret != Z_OK)
             return damaged(ret);
     }
     adler_ = adler32Update(adler_, out, size);
@@ -92,7 +80,7 @@ Check ImageDataReader::checkAdler() const
     // straddle IDAT chunks, so gather them walking backwards.
     std::uint8_t trailer[4];
     int missing = 4;
-    std::size_t chunk = next_ - 1;
+    std::size_t chunk = current_;
     std::size_t end = static_cast<std::size_t>(z_.next_in - chunks_[chunk].data.data());
     while (missing > 0) {
         if (end == 0) {
@@ -114,9 +102,8 @@ Check ImageDataReader::finish()
     // Drive zlib to the end of its stream with a one-byte window: any byte
     // it still produces is image data the picture has no room for.
     while (!ended_) {
-        if (z_.avail_in == 0 && !feed())
-            return fail(Fault::tooLittleImageData, "zlib stream is cut short after the last row (no end of stream or "
-                                                   "Adler-32)" + at("IDAT", currentOffset()));
+        if (z_.avail_in == 0)
+            feed();
         std::uint8_t spare;
         z_.next_out = &spare;
         z_.avail_out = 1;
@@ -127,7 +114,10 @@ Check ImageDataReader::finish()
                             at("IDAT", currentOffset()));
         if (ret == Z_STREAM_END)
             ended_ = true;
-        else if (ret != Z_OK && ret != Z_BUF_ERROR)
+        else if (ret == Z_BUF_ERROR && z_.avail_in == 0)
+            return fail(Fault::tooLittleImageData, "zlib stream is cut short after the last row (no end of stream or "
+                                                   "Adler-32)" + at("IDAT", currentOffset()));
+        else if (ret != Z_OK)
             return damaged(ret);
     }
     if (auto failure = checkAdler())

@@ -30,11 +30,13 @@ public:
 private:
     Check checkAdler() const;  // the trailer zlib read against our Adler-32
     bool feed();  // moves to the next IDAT chunk with data; false at the end
+    // Offset of the chunk zlib is reading, for messages.
     std::size_t currentOffset() const;
     Failure damaged(int code) const;
 
     std::span<const IdatChunk> chunks_;
-    std::size_t next_ = 0;  // index of the next chunk to feed
+    std::size_t next_ = 0;     // index of the next chunk to feed
+    std::size_t current_ = 0;  // the chunk zlib is reading (or last read)
     z_stream z_{};
     bool started_ = false;
     bool ended_ = false;

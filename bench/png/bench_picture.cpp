@@ -23,7 +23,7 @@ std::uint8_t clampByte(double v) { return static_cast<std::uint8_t>(v < 0 ? 0 : 
 
 }  // namespace
 
-std::vector<std::uint8_t> makeRgbaPng(std::uint32_t width, std::uint32_t height)
+std::vector<std::uint8_t> makeRgbaPng(std::uint32_t width, std::uint32_t height, int filters)
 {
     std::vector<std::uint8_t> pixels(std::size_t{width} * height * 4);
     std::uint32_t noise = 0x9e3779b9u;
@@ -64,6 +64,8 @@ std::vector<std::uint8_t> makeRgbaPng(std::uint32_t width, std::uint32_t height)
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, nullptr);
     png_infop info = png_create_info_struct(png);
     png_set_write_fn(png, &out, append, noFlush);
+    if (filters >= 0)
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, filters);
     png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
                  PNG_FILTER_TYPE_BASE);
     png_write_info(png, info);

@@ -8,6 +8,7 @@
 
 namespace vm::png::bench {
 
-std::vector<std::uint8_t> makeRgbaPng(std::uint32_t width, std::uint32_t height);
+// `filters`: libpng's PNG_FILTER_* mask, or -1 for its default adaptive choice.
+std::vector<std::uint8_t> makeRgbaPng(std::uint32_t width, std::uint32_t height, int filters = -1);
 
 }  // namespace vm::png::bench

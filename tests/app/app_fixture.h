@@ -59,7 +59,7 @@ protected:
     {
         app::ArchiveConfig config;
         config.payloads = assets.source();
-        config.handlers = recordingHandlers();
+        config.handlers = handlers;
         config.boxes = boxes ? boxes : &scripted;
         config.errors = &errors;
         config.shown = [this, whenShown](app::MainWindow& w, scene::Scene& s) {
@@ -78,6 +78,7 @@ protected:
     void click(std::string_view name) { QTest::mouseClick(widget(name), Qt::LeftButton); }
 
     SyntheticAssets assets;
+    scene::HandlerLookup handlers = recordingHandlers();
     ScriptedBoxes scripted;
     RecordingErrors errors;
     app::MainWindow* window = nullptr;

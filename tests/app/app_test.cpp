@@ -8,6 +8,8 @@
 #include <stdexcept>
 
 #include "app/error_box.h"
+#include "app/handlers/exit_about.h"
+#include "app/handlers/handler_table.h"
 #include "app/message_box.h"
 #include "app_fixture.h"
 
@@ -71,6 +73,10 @@ TEST_F(AppFixture, WindowCarriesItsDesignSettings)
         EXPECT_EQ(window->font().pixelSize(), 11);
         EXPECT_EQ(window->font().family(), QStringLiteral("Vellmoor UI Sans"));
         EXPECT_TRUE(window->isVisible());
+        // The first activation gives the focus to the first control in tab order.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_EQ(QApplication::focusWidget(), widget("BitBtn1"))
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
         EXPECT_TRUE(window->minimumSize().isNull() || window->minimumSize() == QSize(0, 0)) << "resizable";
         // Enlarged, the added area is white and the scene stays put.
         window->resize(1200, 800);
@@ -261,6 +267,48 @@ TEST_F(AppFixture, HandlerErrorsAreShownAndTheProgramGoesOn)
     EXPECT_EQ(code, 0);
     EXPECT_EQ(errors.shown, std::vector<std::string>{"handler failed"});
     EXPECT_EQ(handlerLog().calls, (std::vector<std::string>{"BitBtn5Click", "BitBtn6Click"}));
+}
+
+// The program's own exit and about buttons on the real boxes: the about box
+// shows its 14 lines, the exit question answered No leaves the program
+// running, Yes ends it with code 0.
+TEST_F(AppFixture, ExitAndAboutButtonsOfTheProgram)
+{
+    handlers = app::handlerFor;
+    app::OwnerlessMessageBox realBoxes;
+    QString aboutText;
+    auto answer = [](const QString& caption, const char* button, QString* text = nullptr) {
+        QTimer::singleShot(0, [=] {
+            QMessageBox* box = openBox(caption);
+            ASSERT_NE(box, nullptr) << caption.toStdString();
+            if (text)
+                *text = box->text();
+            box->findChild<QAbstractButton*>(button)->click();
+        });
+    };
+    bool stillRunningAfterNo = false;
+    const int code = run(
+        [&] {
+            answer(QStringLiteral("作者记"), "OK", &aboutText);
+            click("BitBtn28");
+            answer(kExitCaption, "No");
+            click("BitBtn23");
+            QTimer::singleShot(0, [&] {
+                stillRunningAfterNo = true;
+                answer(kExitCaption, "Yes");
+                click("BitBtn23");
+            });
+        },
+        &realBoxes);
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(stillRunningAfterNo);
+    const QStringList lines = aboutText.split(u'\n');
+    ASSERT_EQ(lines.size(), 14);
+    EXPECT_EQ(lines[0], QStringLiteral("本物供Vellmoor迷们收藏使用，完全绿色，不含任何插件及恶意程序！"));
+    EXPECT_EQ(lines[11], QStringLiteral("By  Orrinvale (qorvex)"));
+    EXPECT_EQ(lines[13], QStringLiteral("2011.7.7"));
+    for (int empty : {3, 6, 7, 8, 9, 10, 12})
+        EXPECT_TRUE(lines[empty].isEmpty()) << empty;
 }
 
 TEST(ErrorBox, ShowsTheMessageWithAnErrorIconUnderTheApplicationTitle)

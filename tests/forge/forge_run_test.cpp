@@ -1,6 +1,6 @@
-// Whole runs of asset-forge as the build runs it: the same bytes every run,
-// the same bytes as the build's own run, and a clear failure with exit
-// status 1 when it cannot do its work.
+// Whole runs of asset-forge as the build runs it: the same bytes as the
+// build's own run, and a clear failure with exit status 1 when it cannot do
+// its work.
 
 #include <gtest/gtest.h>
 
@@ -45,24 +45,24 @@ std::vector<std::string> namesIn(const fs::path& dir)
     return names;
 }
 
-TEST(ForgeRun, TwoRunsAndTheBuildsRunWriteTheSameBytes)
+// The build's own run wrote VM_PAYLOAD_DIR; a second run of the same forge,
+// in another process and directory, must write the same bytes.
+TEST(ForgeRun, ASecondRunWritesTheSameBytesAsTheBuilds)
 {
-    QTemporaryDir a, b;
-    ASSERT_TRUE(a.isValid() && b.isValid());
-    const ForgeResult ra = runForge({a.filePath("out")});
-    ASSERT_EQ(ra.exitCode, 0) << ra.stderrText;
-    const ForgeResult rb = runForge({b.filePath("out")});
-    ASSERT_EQ(rb.exitCode, 0) << rb.stderrText;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const ForgeResult r = runForge({dir.filePath("out")});
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
 
-    const fs::path da = a.filePath("out").toStdString(), db = b.filePath("out").toStdString();
-    const std::vector<std::string> names = namesIn(da);
+    const fs::path out = dir.filePath("out").toStdString();
+    const std::vector<std::string> names = namesIn(out);
     EXPECT_EQ(names.size(), assets::kCatalogue.size() + 1) << "every key and MAINICON.ico";
-    EXPECT_EQ(namesIn(db), names);
+    for (const auto& spec : assets::kCatalogue)
+        EXPECT_TRUE(std::binary_search(names.begin(), names.end(), std::string(spec.key))) << spec.key;
     for (const std::string& name : names) {
-        const auto bytes = readFile(da / name);
+        const auto bytes = readFile(out / name);
         EXPECT_FALSE(bytes.empty()) << name;
-        EXPECT_EQ(bytes, readFile(db / name)) << name << " differs between two runs";
-        EXPECT_EQ(bytes, readFile(payloadDir() / name)) << name << " differs from the build's payload";
+        EXPECT_EQ(bytes, readFile(payloadDir() / name)) << name << " differs from the build's run";
     }
 }
 

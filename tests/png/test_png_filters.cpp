@@ -60,6 +60,42 @@ TEST(PngFilters, RowLoopsMatchTheDefinition)
     EXPECT_FALSE(unfilterRow(255, &byte, &byte, 1, 4));
 }
 
+// Filters a wanted decoded row the way an encoder does, so that unfiltering
+// must give it back.
+std::vector<std::uint8_t> filtered(std::uint8_t filter, const std::vector<std::uint8_t>& decoded,
+                                   const std::vector<std::uint8_t>& prior)
+{
+    std::vector<std::uint8_t> out(decoded.size());
+    for (std::size_t i = 0; i < decoded.size(); ++i) {
+        const std::uint8_t a = i >= 4 ? decoded[i - 4] : 0, b = prior[i], c = i >= 4 ? prior[i - 4] : 0;
+        const int predicted = filter == 3 ? (a + b) / 2 : paethReference(a, b, c);
+        out[i] = static_cast<std::uint8_t>(decoded[i] - predicted);
+    }
+    return out;
+}
+
+// The 4-byte-pixel rows meet every input of their predictor: pixel 2k
+// decodes to a (and lies above-left as c), pixel 2k + 1 has b above it, so
+// every (a, b) pair for Average and every (a, b, c) triple for Paeth is
+// predicted once in some lane.
+TEST(PngFilters, FourBytePixelRowsMeetEveryPredictorInput)
+{
+    for (std::uint8_t filter : {std::uint8_t{3}, std::uint8_t{4}}) {
+        const std::uint32_t inputs = filter == 3 ? 1u << 16 : 1u << 24;
+        std::vector<std::uint8_t> decoded(inputs / 4 * 8), prior(inputs / 4 * 8);
+        for (std::uint32_t v = 0; v < inputs; ++v) {
+            const std::size_t pair = v / 4 * 8, lane = v % 4;
+            decoded[pair + lane] = static_cast<std::uint8_t>(v);            // a
+            prior[pair + 4 + lane] = static_cast<std::uint8_t>(v >> 8);     // b
+            prior[pair + lane] = static_cast<std::uint8_t>(v >> 16);        // c
+            decoded[pair + 4 + lane] = static_cast<std::uint8_t>(v * 7 + 3);
+        }
+        auto row = filtered(filter, decoded, prior);
+        ASSERT_TRUE(unfilterRow(filter, row.data(), prior.data(), row.size(), 4));
+        EXPECT_TRUE(row == decoded) << "filter " << int{filter};
+    }
+}
+
 TEST(PngFilters, SixteenBitReductionRoundsToNearest)
 {
     for (std::uint32_t v = 0; v < 65536; ++v) {

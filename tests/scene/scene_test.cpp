@@ -76,6 +76,21 @@ TEST_F(SceneFixture, MakesEveryControlOfTheDesignInCreationOrder)
     EXPECT_EQ(widget("BitBtn28")->property("text").toString(), QStringLiteral("作 者 记"));
 }
 
+TEST_F(SceneFixture, FocusChainFollowsTheTabOrder)
+{
+    build();
+    const char* expected[] = {"BitBtn1",  "BitBtn2",  "BitBtn3",  "BitBtn4",  "BitBtn5",  "BitBtn6",
+                              "BitBtn7",  "BitBtn8",  "BitBtn9",  "BitBtn10", "BitBtn11", "BitBtn12",
+                              "BitBtn13", "BitBtn14", "BitBtn15", "BitBtn16", "BitBtn17", "BitBtn18",
+                              "BitBtn19", "BitBtn20", "BitBtn21", "BitBtn22", "BitBtn24", "BitBtn25",
+                              "Panel1",   "BitBtn26", "RadioButton1", "RadioButton2", "RadioButton3",
+                              "RadioButton4", "BitBtn23", "BitBtn27", "BitBtn28"};
+    std::vector<std::string> chain;
+    for (QWidget* w = window->nextInFocusChain(); w != window.get(); w = w->nextInFocusChain())
+        chain.push_back(w->objectName().toStdString());
+    EXPECT_EQ(chain, std::vector<std::string>(std::begin(expected), std::end(expected)));
+}
+
 TEST_F(SceneFixture, StartSceneIsLayeredAsDesigned)
 {
     build();

@@ -94,7 +94,10 @@ int runGlyph(bool decode, const std::string& path, const std::vector<std::uint8_
                     g.height(), static_cast<unsigned>(g.transparentColor()), opaque);
         return kExitOk;
     }
-    if (!vm::tool::writePam(stdout, g.width(), g.height(), false, [&](int x, int y) { return g.pixelAt(x, y); }))
+    auto readRow = [&](int y, std::uint32_t* out) {
+        for (int x = 0; x < g.width(); ++x) out[x] = g.pixelAt(x, y);
+    };
+    if (!vm::tool::writePam(stdout, g.width(), g.height(), false, readRow))
         return badInput("standard output", std::strerror(errno));
     return kExitOk;
 }
@@ -116,7 +119,7 @@ int runPicture(bool decode, const std::string& path, const std::vector<std::uint
     }
     if (auto error = p.decode()) return badInput(path, error->message);
     if (!vm::tool::writePam(stdout, p.width(), p.height(), p.isTransparent(),
-                            [&](int x, int y) { return p.pixelAt(x, y); }))
+                            [&](int y, std::uint32_t* out) { p.readRow(y, out); }))
         return badInput("standard output", std::strerror(errno));
     return kExitOk;
 }

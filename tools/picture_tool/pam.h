@@ -7,9 +7,10 @@
 
 namespace vm::tool {
 
-// Writes a width × height PAM to `out`; pixel(x, y) gives 0xAARRGGBB, alpha
-// written only when `withAlpha`. False when the stream fails.
+// Writes a width × height PAM to `out`; readRow(y, pixels) fills one row of
+// 0xAARRGGBB pixels, alpha written only when `withAlpha`. False when the
+// stream fails.
 bool writePam(std::FILE* out, int width, int height, bool withAlpha,
-              const std::function<std::uint32_t(int, int)>& pixel);
+              const std::function<void(int, std::uint32_t*)>& readRow);
 
 }  // namespace vm::tool

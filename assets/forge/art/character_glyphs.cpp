@@ -8,7 +8,7 @@
 #include <string>
 
 #include "assets/forge/art/cast_buttons.h"
-#include "assets/forge/art/figures.h"
+#include "assets/forge/art/thumbnail_cache.h"
 #include "assets/forge/art/subjects.h"
 
 namespace vm::forge {
@@ -33,7 +33,7 @@ QImage paintCharacterGlyph(std::string_view button)
     if (character.empty())
         throw std::runtime_error("painter: " + std::string(button) + " is not a character button");
 
-    const QImage colour = paintHeadThumbnail(character).convertToFormat(QImage::Format_ARGB32);
+    const QImage colour = cachedHeadThumbnail(character);
     if (colour.width() != kThumbSize || colour.height() != kThumbSize)
         throw std::runtime_error("painter: the head thumbnail of " + std::string(character) +
                                  " is not 50x50");

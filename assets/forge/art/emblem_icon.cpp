@@ -20,28 +20,48 @@ constexpr int kSize = 256;
 const QPointF kCentre(128, 116);
 constexpr double kBadge = 106;
 
-// The wanderer: a cloaked figure seen from behind, sword on the back.
+// The wanderer: a cloaked swordsman on a ridge, scarf and cloak in the wind.
 QPainterPath wanderer()
 {
-    QPainterPath body;
-    body.moveTo(128, 98);                                    // neck
-    body.cubicTo(QPointF(112, 100), QPointF(104, 112), QPointF(102, 132));
-    body.cubicTo(QPointF(98, 158), QPointF(92, 178), QPointF(86, 196));
-    body.lineTo(170, 196);
-    body.cubicTo(QPointF(164, 178), QPointF(158, 158), QPointF(154, 132));
-    body.cubicTo(QPointF(152, 112), QPointF(144, 100), QPointF(128, 98));
-    body.closeSubpath();
     QPainterPath head;
-    head.addEllipse(QPointF(128, 86), 12.5, 14);
-    QPainterPath topknot;
-    topknot.addEllipse(QPointF(128, 70), 5.5, 5);
+    head.addEllipse(QPointF(128, 86), 8.5, 10);
+    QPainterPath knot;
+    knot.addEllipse(QPointF(127, 73.5), 4.2, 3.8);
+    QPainterPath cloak;
+    cloak.moveTo(121, 96);
+    cloak.cubicTo(QPointF(112, 100), QPointF(109, 112), QPointF(108, 128));
+    cloak.cubicTo(QPointF(107, 146), QPointF(104, 164), QPointF(100, 182));
+    cloak.lineTo(150, 182);
+    cloak.cubicTo(QPointF(160, 176), QPointF(172, 170), QPointF(186, 166));
+    cloak.cubicTo(QPointF(172, 160), QPointF(160, 150), QPointF(152, 134));
+    cloak.cubicTo(QPointF(148, 118), QPointF(144, 100), QPointF(135, 96));
+    cloak.closeSubpath();
+    QPainterPath ribbon(QPointF(130, 73));
+    ribbon.cubicTo(QPointF(142, 68), QPointF(150, 76), QPointF(166, 70));
+    QPainterPath scarfLine(QPointF(132, 98));
+    scarfLine.cubicTo(QPointF(150, 90), QPointF(166, 104), QPointF(182, 94));
+    scarfLine.cubicTo(QPointF(192, 88), QPointF(200, 94), QPointF(208, 90));
+    QPainterPathStroker scarfPen;
+    scarfPen.setCapStyle(Qt::RoundCap);
+    scarfPen.setWidth(4.5);
+    QPainterPathStroker thin;
+    thin.setCapStyle(Qt::RoundCap);
+    thin.setWidth(2.0);
+    // The sword, lowered at the figure's side, point toward the ground.
     QPainterPath sword;
-    sword.moveTo(150, 70);
-    sword.lineTo(154, 72);
-    sword.lineTo(112, 150);
-    sword.lineTo(108, 148);
+    sword.moveTo(150, 118);
+    sword.lineTo(153, 120);
+    sword.lineTo(88, 186);
+    sword.lineTo(86, 184);
     sword.closeSubpath();
-    return body.united(head).united(topknot).united(sword);
+    QPainterPath guard(QPointF(144, 118));
+    guard.lineTo(156, 128);
+    return head.united(knot)
+        .united(cloak)
+        .united(thin.createStroke(ribbon))
+        .united(scarfPen.createStroke(scarfLine))
+        .united(sword)
+        .united(thin.createStroke(guard));
 }
 
 }  // namespace
@@ -99,14 +119,29 @@ QImage paintEmblemIcon()
         p.setPen(QPen(kGoldDeep, 1.5));
         p.drawEllipse(kCentre, kBadge - 0.8, kBadge - 0.8);
     }
-    // The title across the upper badge.
+    // The title on a dark plaque across the top of the badge.
+    const QRectF plaque(34, 24, 188, 42);
+    kit::paintSoftShape(c, kit::roundedRect(plaque.translated(0, 3), 8), QColor(0, 0, 0), 3, 0.6);
+    {
+        QPainter p(&c);
+        kit::prepare(p);
+        QLinearGradient ink(0, plaque.top(), 0, plaque.bottom());
+        ink.setColorAt(0.0, kIndigo);
+        ink.setColorAt(1.0, kIndigoNight);
+        p.setPen(QPen(kGold, 2.0));
+        p.setBrush(ink);
+        p.drawRoundedRect(plaque, 8, 8);
+        p.setPen(QPen(QColor(236, 211, 142, 120), 0.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(plaque.adjusted(3, 3, -3, -3), 6, 6);
+    }
     const QPainterPath title = kit::textCentred(QStringLiteral("Vellmoor"),
-                                                artFont(Face::SerifBold, 34), QPointF(118, 52));
+                                                artFont(Face::SerifBold, 32), QPointF(112, 45));
     const QRectF tb = title.boundingRect();
     kit::paintSoftShape(c, title.translated(1.5, 2), QColor(5, 8, 20), 3, 1.0, 1.5);
     kit::paintLettering(c, title, styles::goldLeaf(tb.top(), tb.bottom()),
                         {kGoldLight, 4, 0.3, 1.0}, kGoldDeep, 0.8);
-    const QRectF seal(tb.right() + 4, tb.top() - 3, 30, 30);
+    const QRectF seal(tb.right() + 6, plaque.top() + 7, 28, 28);
     {
         QPainter p(&c);
         kit::prepare(p);
@@ -114,7 +149,7 @@ QImage paintEmblemIcon()
         p.setBrush(kCinnabar);
         p.drawRoundedRect(seal, 4, 4);
     }
-    kit::paintLettering(c, kit::textCentred(QStringLiteral("五"), artFont(Face::Kai, 24), seal.center()),
+    kit::paintLettering(c, kit::textCentred(QStringLiteral("五"), artFont(Face::Kai, 22), seal.center()),
                         QColor(252, 238, 212), {Qt::transparent, 0, 0, 0});
 
     // The ribbon with "角色档案".

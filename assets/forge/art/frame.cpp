@@ -8,7 +8,7 @@
 #include <string>
 
 #include "assets/forge/art/cast_buttons.h"
-#include "assets/forge/art/figures.h"
+#include "assets/forge/art/thumbnail_cache.h"
 #include "assets/forge/art/fonts.h"
 #include "assets/forge/art/frame_window.h"
 #include "assets/forge/art/lettering_styles.h"
@@ -235,7 +235,7 @@ void paintCell(QImage& c, const CastButton& cast)
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(at, QSizeF(kThumbSize, kThumbSize)).adjusted(-1.5, -1.5, 1.5, 1.5));
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.drawImage(at, paintHeadThumbnail(cast.character));
+    p.drawImage(at, cachedHeadThumbnail(cast.character));
     p.end();
 
     // The name above the button.

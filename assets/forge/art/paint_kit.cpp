@@ -231,6 +231,15 @@ QPainterPath roundedRect(const QRectF& r, double radius)
 
 double roundedCoverage(const QRectF& r, double radius, int x, int y)
 {
+    // Away from the corners a pixel is simply in or out.
+    const bool inRect = x >= r.left() && x + 1 <= r.right() && y >= r.top() && y + 1 <= r.bottom();
+    const bool outRect = x + 1 <= r.left() || x >= r.right() || y + 1 <= r.top() || y >= r.bottom();
+    if (outRect)
+        return 0.0;
+    const bool straightX = x >= r.left() + radius && x + 1 <= r.right() - radius;
+    const bool straightY = y >= r.top() + radius && y + 1 <= r.bottom() - radius;
+    if (inRect && (straightX || straightY))
+        return 1.0;
     constexpr int kGrid = 5;
     int inside = 0;
     for (int j = 0; j < kGrid; ++j) {
