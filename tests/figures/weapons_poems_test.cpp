@@ -7,7 +7,6 @@
 #include <map>
 #include <stdexcept>
 
-#include "assets/forge/art/figure_painter.h"
 #include "assets/forge/art/figures.h"
 #include "catalogue_subjects.h"
 #include "image_stats.h"
@@ -149,7 +148,7 @@ TEST(FigurePainting, PaintingTwiceGivesTheSamePixels)
 {
     const std::pair<const char*, std::function<QImage()>> cases[] = {
         {"portrait", [] { return paintPortrait("Nymbra"); }},
-        {"thumbnail", [] { return figart::paintThumbnail(*figart::findLook("Salvek")); }},
+        {"thumbnail", [] { return paintHeadThumbnail("Salvek"); }},
         {"weapon picture", [] { return paintWeaponPicture("Image31.Picture"); }},
         {"theme poem", [] { return paintThemePoem("Belisse"); }},
     };

@@ -18,8 +18,8 @@ void paintFigure(QPainter& p, const Look& look);
 // `detail` false leaves out the small scattered things (thumbnails).
 void paintBackdrop(QPainter& p, const Look& look, double width, double height, bool detail);
 
-// The 50 × 50 head-and-shoulders thumbnail, painted afresh on every call
-// (paintHeadThumbnail keeps the ones it has painted).
+// The 50 × 50 head-and-shoulders thumbnail of `look` (paintHeadThumbnail by
+// roster row).
 QImage paintThumbnail(const Look& look);
 
 // The snow, embers, petals... that drift in front of the figure.

@@ -1,8 +1,6 @@
 // Portraits and head-and-shoulders thumbnails: the same figure, placed in its
 // scene with its name lettered, or cropped close on a plain ground.
 #include <QLinearGradient>
-#include <map>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -128,17 +126,6 @@ QImage paintThumbnail(const Look& look)
 
 }  // namespace figart
 
-QImage paintHeadThumbnail(std::string_view character)
-{
-    const Look& look = lookOf(character);
-    // The frame and the button glyphs each ask for every thumbnail; paint
-    // each once. The images are shared copy-on-write.
-    static std::mutex mutex;
-    static std::map<std::string, QImage, std::less<>> painted;
-    const std::lock_guard<std::mutex> lock(mutex);
-    const auto found = painted.find(character);
-    if (found != painted.end()) return found->second;
-    return painted.emplace(std::string(character), paintThumbnail(look)).first->second;
-}
+QImage paintHeadThumbnail(std::string_view character) { return paintThumbnail(lookOf(character)); }
 
 }  // namespace vm::forge
