@@ -4,6 +4,7 @@
 
 #include "assets/forge/art/fonts.h"
 #include "assets/forge/file_output.h"
+#include "assets/picture/picture.h"
 
 namespace vm::forge {
 namespace {
@@ -13,35 +14,11 @@ constexpr int kThumbW = 250, kThumbH = 190;
 constexpr int kLabelH = 22, kGap = 10;
 constexpr QRgb kSheetBackground = 0xff303030;
 
-// Where the payload's stream begins, by layout.
-std::size_t streamOffset(assets::Format f)
+// A surface over an RGB32 QImage, for the program's own drawing rules.
+Surface surfaceOf(QImage& image)
 {
-    switch (f) {
-    case assets::Format::Jpeg: return 1 + 10 + 4;
-    case assets::Format::Png: return 1 + 9;
-    case assets::Format::Bmp: return 1 + 7 + 4;
-    case assets::Format::Glyph: return 4;
-    }
-    return 0;
-}
-
-// The picture as the payload holds it (decoded by Qt, an independent reader),
-// with a glyph's transparent colour (its bottom-left pixel) made transparent.
-QImage decoded(const MadeAsset& m)
-{
-    const std::size_t at = streamOffset(m.spec->format);
-    QImage img = QImage::fromData(m.payload.data() + at, static_cast<int>(m.payload.size() - at))
-                     .convertToFormat(QImage::Format_ARGB32);
-    if (m.spec->format == assets::Format::Glyph && !img.isNull()) {
-        const QRgb key = img.pixel(0, img.height() - 1);
-        for (int y = 0; y < img.height(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = 0; x < img.width(); ++x)
-                if (row[x] == key)
-                    row[x] = 0;
-        }
-    }
-    return img;
+    return {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
+            static_cast<std::ptrdiff_t>(image.bytesPerLine() / 4)};
 }
 
 void fillChecker(QPainter& p, const QRect& r)
@@ -61,20 +38,40 @@ const MadeAsset* find(const std::vector<MadeAsset>& made, std::string_view key)
     return nullptr;
 }
 
-// Draws the asset `key` as its control would: at (x, y), clipped to w × h.
-void drawControl(QPainter& p, const std::vector<MadeAsset>& made, std::string_view key, int x, int y, int w, int h)
+// Draws the asset's payload at (x, y) within `clip` by the program's own
+// rules: a picture replaced or blended, a glyph without its transparent colour.
+std::optional<Error> drawPayload(QImage& target, const MadeAsset& m, const Rect& clip, int x, int y)
 {
-    if (const MadeAsset* m = find(made, key)) {
-        p.save();
-        p.setClipRect(QRect(x, y, w, h));
-        p.drawImage(x, y, decoded(*m));
-        p.restore();
+    Surface surface = surfaceOf(target);
+    const Rect bounded = clip.intersected(surface.bounds());
+    if (m.spec->format == assets::Format::Glyph) {
+        Result<assets::Glyph> glyph = assets::Glyph::fromPayload(m.payload);
+        if (!glyph)
+            return Error{std::string(m.spec->key) + ": " + glyph.error().message};
+        glyph.value().draw(surface, bounded, x, y);
+        return std::nullopt;
     }
+    Result<assets::Picture> picture = assets::Picture::fromPayload(m.payload);
+    if (!picture)
+        return Error{std::string(m.spec->key) + ": " + picture.error().message};
+    if (auto e = picture.value().draw(surface, bounded, x, y))
+        return Error{std::string(m.spec->key) + ": " + e->message};
+    return std::nullopt;
+}
+
+// Draws the asset `key` as its control would: at (x, y), clipped to w × h.
+std::optional<Error> drawControl(QImage& target, const std::vector<MadeAsset>& made, std::string_view key, int x,
+                                 int y, int w, int h)
+{
+    const MadeAsset* m = find(made, key);
+    if (!m)
+        return Error{"no asset " + std::string(key) + " for the frame composite"};
+    return drawPayload(target, *m, Rect{x, y, w, h}, x, y);
 }
 
 }  // namespace
 
-QImage contactSheet(const std::vector<MadeAsset>& made)
+Result<QImage> contactSheet(const std::vector<MadeAsset>& made)
 {
     const int rows = (static_cast<int>(made.size()) + kColumns - 1) / kColumns;
     const int cellW = kThumbW + kGap, cellH = kThumbH + kLabelH + kGap;
@@ -84,40 +81,41 @@ QImage contactSheet(const std::vector<MadeAsset>& made)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setFont(artFont(Face::SansRegular, 14));
     for (int i = 0; i < static_cast<int>(made.size()); ++i) {
-        const int x0 = kGap + (i % kColumns) * cellW, y0 = kGap + (i / kColumns) * cellH;
-        QImage img = decoded(made[i]);
+        const MadeAsset& m = made[i];
+        QImage img(m.spec->width, m.spec->height, QImage::Format_RGB32);
+        {
+            QPainter checker(&img);
+            fillChecker(checker, img.rect());
+        }
+        if (auto e = drawPayload(img, m, Rect{0, 0, img.width(), img.height()}, 0, 0))
+            return *e;
         if (img.width() > kThumbW || img.height() > kThumbH)
             img = img.scaled(kThumbW, kThumbH, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        const QRect at(x0 + (kThumbW - img.width()) / 2, y0 + (kThumbH - img.height()) / 2, img.width(),
-                       img.height());
-        fillChecker(p, at);
-        p.drawImage(at.topLeft(), img);
+        const int x0 = kGap + (i % kColumns) * cellW, y0 = kGap + (i / kColumns) * cellH;
+        p.drawImage(x0 + (kThumbW - img.width()) / 2, y0 + (kThumbH - img.height()) / 2, img);
         p.setPen(QColor(0xe8, 0xe8, 0xe8));
         p.drawText(QRect(x0, y0 + kThumbH, kThumbW, kLabelH), Qt::AlignCenter,
-                   QString::fromUtf8(made[i].spec->key.data(), static_cast<qsizetype>(made[i].spec->key.size())));
+                   QString::fromUtf8(m.spec->key.data(), static_cast<qsizetype>(m.spec->key.size())));
     }
     return sheet;
 }
 
-QImage frameOverPortrait(const std::vector<MadeAsset>& made)
+Result<QImage> frameOverPortrait(const std::vector<MadeAsset>& made)
 {
     constexpr int kW = 1024, kH = 647;
     constexpr QRgb kWindowColour = 0xfff0f0f0;
     QImage out(kW, 2 * kH + kGap, QImage::Format_RGB32);
     out.fill(kSheetBackground);
-    QPainter p(&out);
     for (int state = 0; state < 2; ++state) {
-        const int top = state * (kH + kGap);
-        p.fillRect(0, top, kW, kH, QColor::fromRgb(kWindowColour));
-        p.save();
-        p.setClipRect(0, top, kW, kH);
-        p.translate(0, top);
-        if (state == 0)
-            drawControl(p, made, "Image29.Picture", 551, 323, 370, 105);
-        else
-            drawControl(p, made, "Arvenel.Picture", 488, 199, 497, 370);
-        drawControl(p, made, "背景.Picture", 0, 0, 1025, 649);
-        p.restore();
+        QImage window(kW, kH, QImage::Format_RGB32);
+        window.fill(kWindowColour);
+        auto e = state == 0 ? drawControl(window, made, "Image29.Picture", 551, 323, 370, 105)
+                            : drawControl(window, made, "Arvenel.Picture", 488, 199, 497, 370);
+        if (!e)
+            e = drawControl(window, made, "背景.Picture", 0, 0, 1025, 649);
+        if (e)
+            return *e;
+        QPainter(&out).drawImage(0, state * (kH + kGap), window);
     }
     return out;
 }
@@ -126,11 +124,17 @@ std::optional<Error> writeContactSheets(const std::filesystem::path& dir, const 
 {
     if (auto e = makeDirectory(dir))
         return e;
-    const std::filesystem::path sheet = dir / "contact-sheet.png", frame = dir / "frame-over-portrait.png";
-    if (!contactSheet(made).save(QString::fromStdString(sheet.string()), "PNG"))
-        return Error{"cannot write " + sheet.string()};
-    if (!frameOverPortrait(made).save(QString::fromStdString(frame.string()), "PNG"))
-        return Error{"cannot write " + frame.string()};
+    const struct {
+        const char* name;
+        Result<QImage> image;
+    } sheets[] = {{"contact-sheet.png", contactSheet(made)}, {"frame-over-portrait.png", frameOverPortrait(made)}};
+    for (const auto& s : sheets) {
+        if (!s.image)
+            return Error{std::string(s.name) + ": " + s.image.error().message};
+        const std::filesystem::path path = dir / s.name;
+        if (!s.image.value().save(QString::fromStdString(path.string()), "PNG"))
+            return Error{"cannot write " + path.string()};
+    }
     return std::nullopt;
 }
 

@@ -13,14 +13,16 @@
 
 namespace vm::forge {
 
-// All assets in catalogue order, each decoded from its payload, scaled down
-// to fit its cell where needed, on a grey checkerboard (glyphs with their
-// transparent colour cleared) and labelled with its key.
-QImage contactSheet(const std::vector<MadeAsset>& made);
+// All assets in catalogue order, each decoded from its payload and drawn by
+// the program's own picture and glyph rules onto a grey checkerboard (so
+// alpha and a glyph's transparent colour show), scaled down to fit its cell
+// where needed, and labelled with its key.
+Result<QImage> contactSheet(const std::vector<MadeAsset>& made);
 
-// The start state (portrait hint under the frame) above a selected portrait
-// (Arvenel) under the frame, both at the window's coordinates.
-QImage frameOverPortrait(const std::vector<MadeAsset>& made);
+// The window's picture area as the program paints it, twice: at start (the
+// portrait hint under the frame) and with Arvenel selected (the portrait
+// under the frame), each control clipped to its rectangle.
+Result<QImage> frameOverPortrait(const std::vector<MadeAsset>& made);
 
 // Writes contact-sheet.png and frame-over-portrait.png into `dir`.
 std::optional<Error> writeContactSheets(const std::filesystem::path& dir, const std::vector<MadeAsset>& made);

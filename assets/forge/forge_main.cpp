@@ -8,7 +8,9 @@
 // --contact-sheets directory. Exit status 0 on success; 1 with a message on
 // standard error on any failure, which fails the build; 2 on bad usage.
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <string_view>
@@ -45,6 +47,11 @@ int main(int argc, char** argv)
     // The build machine has no display: paint on the offscreen platform,
     // whatever the environment asks for.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Nor, often, a runtime directory; give Qt a private one rather than a
+    // warning in every build log.
+    QTemporaryDir runtimeDir;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace vm::assets {
 
@@ -16,11 +17,14 @@ constexpr std::uint8_t blendChannel(unsigned beneath, unsigned picture, unsigned
 
 // Blends n straight-alpha 0xAARRGGBB pixels onto n surface pixels: A = 0
 // leaves the pixel, A = 255 replaces it, otherwise blendChannel per channel.
-// Exact for every input; vectorised where the CPU allows.
+// Exact for every input; runs the fastest path the CPU offers.
 void blendRow(std::uint32_t* dst, const std::uint32_t* src, std::size_t n);
 
-// The same, one pixel at a time; the reference the fast path is tested against.
-void blendRowScalar(std::uint32_t* dst, const std::uint32_t* src, std::size_t n);
+// The implementations behind blendRow, each exact; tests check every one
+// this CPU can run against the rule, benchmarks compare them.
+enum class BlendPath { Scalar, Sse2, Avx2 };
+std::vector<BlendPath> availableBlendPaths();
+void blendRowWith(BlendPath path, std::uint32_t* dst, const std::uint32_t* src, std::size_t n);
 
 // Opaque rows: 3-byte R, G, B or 1-byte grey samples to 0xffRRGGBB.
 void copyRgbRow(std::uint32_t* dst, const std::uint8_t* rgb, std::size_t n);

@@ -144,6 +144,26 @@ std::uint32_t Picture::pixelAt(int x, int y) const
     return pixel;
 }
 
+void Picture::readRow(int y, std::uint32_t* out) const
+{
+    if (!state_ || y < 0 || y >= state_->height) return;
+    const auto width = static_cast<std::size_t>(state_->width);
+    const std::size_t start = static_cast<std::size_t>(y) * width;
+    if (const auto* png = std::get_if<png::Image>(&state_->data)) {
+        std::copy_n(png->pixels.data() + start, width, out);
+    } else if (const auto* bmp = std::get_if<BmpImage>(&state_->data)) {
+        std::copy_n(bmp->pixels.data() + start, width, out);
+    } else {
+        const auto& raster = std::get<JpegData>(state_->data).raster;
+        if (y >= raster.rowsDecoded)
+            std::fill_n(out, width, 0u);
+        else if (raster.components == 1)
+            copyGreyRow(out, raster.row(y), width);
+        else
+            copyRgbRow(out, raster.row(y), width);
+    }
+}
+
 std::optional<Error> Picture::draw(Surface& surface, const Rect& clip, int x, int y) const
 {
     if (!state_) return std::nullopt;

@@ -16,7 +16,9 @@ enum class PictureFormat { Empty, Jpeg, Png, Bmp };
 
 // The picture of an image control. PNG and BMP pictures are decoded when
 // made; a JPEG picture holds its stream and header facts and is decoded at its
-// first draw, once. Copies share one decoded raster.
+// first draw, once. Copies share one decoded raster. The one-time decode
+// happens inside a const draw with no lock: use a picture and its copies on
+// one thread (the UI thread), as the window does.
 class Picture {
 public:
     // Payload layouts: tag "TJPEGImage" + u32le length + stream; tag
@@ -37,7 +39,8 @@ public:
     // pixels; PNG blends by (beneath*(255-A) + picture*A + 127) / 255.
     // A JPEG that fails while decoding at its first draw returns that error
     // once; it keeps the rows decoded before the error and draws those from
-    // then on, never decoding again.
+    // then on, never decoding again. Below those rows it draws nothing, so
+    // what lies beneath stays. Callers may prefix the message with the key.
     std::optional<Error> draw(Surface& surface, const Rect& clip, int x, int y) const;
 
     // True once a JPEG picture has been decoded (always true for others).
@@ -59,6 +62,10 @@ public:
     // position outside the picture or in rows a damaged JPEG never reached.
     // Does not decode: a JPEG picture not yet decoded reads 0.
     std::uint32_t pixelAt(int x, int y) const;
+
+    // Row y as width() pixels 0xAARRGGBB into `out`, as pixelAt gives them
+    // (zeros for rows not held); nothing for a row outside the picture.
+    void readRow(int y, std::uint32_t* out) const;
 
 private:
     struct State;

@@ -1,7 +1,11 @@
 #include "assets/png/expand.h"
 
 #include <bit>
-#include <cstring>
+#include <cstddef>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "assets/png/byte_order.h"
 
@@ -23,14 +27,14 @@ std::uint32_t expandIndexed(const ColourModel& m, const std::uint8_t* row, std::
     const int depth = m.header.bitDepth;
     std::uint32_t highest = 0;
     if (depth == 8) {
-        for (std::uint32_t x = 0; x < width; ++x) {
+        for (std::size_t x = 0; x < width; ++x) {
             highest = row[x] > highest ? row[x] : highest;
             out[x] = m.table[row[x]];
         }
     } else {
         const unsigned mask = (1u << depth) - 1;
         const int perByte = 8 / depth;
-        for (std::uint32_t x = 0; x < width; ++x) {
+        for (std::size_t x = 0; x < width; ++x) {
             const int shift = 8 - depth * (1 + static_cast<int>(x % perByte));
             const std::uint32_t v = (row[x / perByte] >> shift) & mask;
             highest = v > highest ? v : highest;
@@ -40,7 +44,7 @@ std::uint32_t expandIndexed(const ColourModel& m, const std::uint8_t* row, std::
     if (highest < m.tableSize)
         return width;
     // Rare: find the first offending pixel for the message.
-    for (std::uint32_t x = 0; x < width; ++x) {
+    for (std::size_t x = 0; x < width; ++x) {
         const int shift = 8 - depth * (1 + static_cast<int>(x % (8 / depth)));
         const std::uint32_t v = depth == 8 ? row[x] : (row[x * depth / 8] >> shift) & ((1u << depth) - 1);
         if (v >= m.tableSize)
@@ -51,7 +55,7 @@ std::uint32_t expandIndexed(const ColourModel& m, const std::uint8_t* row, std::
 
 void expandGrey16(const ColourModel& m, const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
 {
-    for (std::uint32_t x = 0; x < width; ++x) {
+    for (std::size_t x = 0; x < width; ++x) {
         const std::uint16_t v = readBe16(row + 2 * x);
         const std::uint32_t g = reduce16(v);
         const std::uint32_t alpha = m.keyed && v == m.key[0] ? 0 : 255;
@@ -61,7 +65,7 @@ void expandGrey16(const ColourModel& m, const std::uint8_t* row, std::uint32_t* 
 
 void expandRgb8(const ColourModel& m, const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
 {
-    for (std::uint32_t x = 0; x < width; ++x) {
+    for (std::size_t x = 0; x < width; ++x) {
         const std::uint8_t* p = row + 3 * x;
         const bool clear = m.keyed && p[0] == m.key[0] && p[1] == m.key[1] && p[2] == m.key[2];
         out[x] = argb(clear ? 0 : 255, p[0], p[1], p[2]);
@@ -70,7 +74,7 @@ void expandRgb8(const ColourModel& m, const std::uint8_t* row, std::uint32_t* ou
 
 void expandRgb16(const ColourModel& m, const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
 {
-    for (std::uint32_t x = 0; x < width; ++x) {
+    for (std::size_t x = 0; x < width; ++x) {
         const std::uint8_t* p = row + 6 * x;
         const std::uint16_t r = readBe16(p), g = readBe16(p + 2), b = readBe16(p + 4);
         const bool clear = m.keyed && r == m.key[0] && g == m.key[1] && b == m.key[2];
@@ -80,7 +84,7 @@ void expandRgb16(const ColourModel& m, const std::uint8_t* row, std::uint32_t* o
 
 void expandGreyAlpha8(const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
 {
-    for (std::uint32_t x = 0; x < width; ++x) {
+    for (std::size_t x = 0; x < width; ++x) {
         const std::uint32_t g = row[2 * x];
         out[x] = argb(row[2 * x + 1], g, g, g);
     }
@@ -88,7 +92,7 @@ void expandGreyAlpha8(const std::uint8_t* row, std::uint32_t* out, std::uint32_t
 
 void expandGreyAlpha16(const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
 {
-    for (std::uint32_t x = 0; x < width; ++x) {
+    for (std::size_t x = 0; x < width; ++x) {
         const std::uint32_t g = reduce16(readBe16(row + 4 * x));
         out[x] = argb(reduce16(readBe16(row + 4 * x + 2)), g, g, g);
     }
@@ -96,7 +100,7 @@ void expandGreyAlpha16(const std::uint8_t* row, std::uint32_t* out, std::uint32_
 
 void expandRgba16(const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
 {
-    for (std::uint32_t x = 0; x < width; ++x) {
+    for (std::size_t x = 0; x < width; ++x) {
         const std::uint8_t* p = row + 8 * x;
         out[x] = argb(reduce16(readBe16(p + 6)), reduce16(readBe16(p)), reduce16(readBe16(p + 2)),
                       reduce16(readBe16(p + 4)));
@@ -135,19 +139,23 @@ ColourModel makeColourModel(const ChunkSummary& chunks)
 
 void packRgba8(const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
 {
-    // Read as little-endian words 0xAABBGGRR and swap the red and blue bytes;
-    // the loop is simple enough for the compiler to vectorise.
+    // Little-endian words read 0xAABBGGRR: keep alpha and green, swap red
+    // and blue. Four pixels per step with SSE2, then one at a time.
+    std::size_t x = 0;
+#if defined(__SSE2__)
     if constexpr (std::endian::native == std::endian::little) {
-        for (std::uint32_t x = 0; x < width; ++x) {
-            std::uint32_t v;
-            std::memcpy(&v, row + 4 * x, 4);
-            out[x] = (v & 0xff00ff00u) | ((v >> 16) & 0xffu) | ((v & 0xffu) << 16);
+        const __m128i alphaGreen = _mm_set1_epi32(static_cast<int>(0xff00ff00u));
+        for (; x + 4 <= width; x += 4) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * x));
+            const __m128i redBlue = _mm_andnot_si128(alphaGreen, v);
+            const __m128i swapped = _mm_or_si128(_mm_srli_epi32(redBlue, 16), _mm_slli_epi32(redBlue, 16));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_or_si128(_mm_and_si128(v, alphaGreen), swapped));
         }
-    } else {
-        for (std::uint32_t x = 0; x < width; ++x) {
-            const std::uint8_t* p = row + 4 * x;
-            out[x] = argb(p[3], p[0], p[1], p[2]);
-        }
+    }
+#endif
+    for (; x < width; ++x) {
+        const std::uint8_t* p = row + 4 * x;
+        out[x] = argb(p[3], p[0], p[1], p[2]);
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "assets/png/adler32.h"
+#include "assets/png/byte_order.h"
+
 namespace vm::png {
 
 ImageDataReader::ImageDataReader(std::span<const IdatChunk> chunks) : chunks_(chunks) {}
@@ -17,14 +20,17 @@ Check ImageDataReader::start()
     if (inflateInit(&z_) != Z_OK)
         return fail(Fault::outOfMemory, "zlib cannot start");
     started_ = true;
+    inflateValidate(&z_, 0);  // the header is still checked; the Adler-32 is ours
     return std::nullopt;
 }
 
 bool ImageDataReader::feed()
 {
     while (next_ < chunks_.size()) {
-        const auto& data = chunks_[next_++].data;
+        const std::size_t index = next_++;
+        const auto& data = chunks_[index].data;
         if (!data.empty()) {
+            current_ = index;
             z_.next_in = const_cast<Bytef*>(data.data());
             z_.avail_in = static_cast<uInt>(data.size());
             return true;
@@ -33,10 +39,7 @@ bool ImageDataReader::feed()
     return false;
 }
 
-std::size_t ImageDataReader::currentOffset() const
-{
-    return next_ == 0 ? chunks_.front().offset : chunks_[next_ - 1].offset;
-}
+std::size_t ImageDataReader::currentOffset() const { return chunks_[current_].offset; }
 
 Failure ImageDataReader::damaged(int code) const
 {
@@ -53,31 +56,44 @@ Check ImageDataReader::read(std::uint8_t* out, std::size_t size)
             return fail(Fault::tooLittleImageData, "zlib stream ends after " + std::to_string(produced_) +
                                                        " bytes of image data, before the last row" +
                                                        at("IDAT", currentOffset()));
-        if (z_.avail_in == 0 && !feed()) {
-            // No input left; zlib may still hold output, so one more try.
-            const uInt before = z_.avail_out;
-            const int ret = inflate(&z_, Z_NO_FLUSH);
-            produced_ += before - z_.avail_out;
-            if (ret == Z_STREAM_END) {
-                ended_ = true;
-                continue;
-            }
-            if (ret != Z_OK && ret != Z_BUF_ERROR)
-                return damaged(ret);
-            if (before == z_.avail_out)
-                return fail(Fault::tooLittleImageData, "image data ends after " + std::to_string(produced_) +
-                                                           " inflated bytes, before the last row" +
-                                                           at("IDAT", currentOffset()));
-            continue;
-        }
+        if (z_.avail_in == 0)
+            feed();  // with nothing left zlib may still hold output to give
         const uInt before = z_.avail_out;
         const int ret = inflate(&z_, Z_NO_FLUSH);
         produced_ += before - z_.avail_out;
         if (ret == Z_STREAM_END)
             ended_ = true;
-        else if (ret != Z_OK && ret != Z_BUF_ERROR)
+        else if (ret == Z_BUF_ERROR && z_.avail_in == 0)  // no progress and no input: the data ran out
+            return fail(Fault::tooLittleImageData, "image data ends after " + std::to_string(produced_) +
+                                                       " inflated bytes, before the last row" +
+                                                       at("IDAT", currentOffset()));
+        else if (ret != Z_OK)
             return damaged(ret);
     }
+    adler_ = adler32Update(adler_, out, size);
+    return std::nullopt;
+}
+
+Check ImageDataReader::checkAdler() const
+{
+    // zlib has just read the 4 trailer bytes; they end at next_in and may
+    // straddle IDAT chunks, so gather them walking backwards.
+    std::uint8_t trailer[4];
+    int missing = 4;
+    std::size_t chunk = current_;
+    std::size_t end = static_cast<std::size_t>(z_.next_in - chunks_[chunk].data.data());
+    while (missing > 0) {
+        if (end == 0) {
+            if (chunk == 0)
+                return fail(Fault::damagedImageData, "zlib stream too short for its Adler-32" + at("IDAT", currentOffset()));
+            end = chunks_[--chunk].data.size();
+            continue;
+        }
+        trailer[--missing] = chunks_[chunk].data[--end];
+    }
+    if (readBe32(trailer) != adler_)
+        return fail(Fault::damagedImageData,
+                    "damaged image data (zlib: incorrect data check)" + at("IDAT", chunks_[chunk].offset));
     return std::nullopt;
 }
 
@@ -86,9 +102,8 @@ Check ImageDataReader::finish()
     // Drive zlib to the end of its stream with a one-byte window: any byte
     // it still produces is image data the picture has no room for.
     while (!ended_) {
-        if (z_.avail_in == 0 && !feed())
-            return fail(Fault::tooLittleImageData, "zlib stream is cut short after the last row (no end of stream or "
-                                                   "Adler-32)" + at("IDAT", currentOffset()));
+        if (z_.avail_in == 0)
+            feed();
         std::uint8_t spare;
         z_.next_out = &spare;
         z_.avail_out = 1;
@@ -99,9 +114,14 @@ Check ImageDataReader::finish()
                             at("IDAT", currentOffset()));
         if (ret == Z_STREAM_END)
             ended_ = true;
-        else if (ret != Z_OK && ret != Z_BUF_ERROR)
+        else if (ret == Z_BUF_ERROR && z_.avail_in == 0)
+            return fail(Fault::tooLittleImageData, "zlib stream is cut short after the last row (no end of stream or "
+                                                   "Adler-32)" + at("IDAT", currentOffset()));
+        else if (ret != Z_OK)
             return damaged(ret);
     }
+    if (auto failure = checkAdler())
+        return failure;
     std::size_t extra = z_.avail_in;
     for (std::size_t i = next_; i < chunks_.size(); ++i)
         extra += chunks_[i].data.size();

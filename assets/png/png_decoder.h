@@ -3,17 +3,23 @@
 // several IDAT chunks, CRC verified on every chunk, no colour management.
 //
 // Choices where PNG leaves room:
+// - Width and height must be 1..65535: 0 (which PNG forbids) is an error.
 // - 16-bit samples are reduced to 8 bits by rounding, (v * 255 + 32895) >> 16,
-//   the exact nearest value of v / 257; tRNS colour keys are compared at the
-//   full 16 bits before that reduction.
+//   the exact nearest value of v / 257 (libpng's png_set_scale_16); tRNS
+//   colour keys are compared at the full bit depth before that reduction, so
+//   a key outside the image's bit depth matches no pixel.
 // - gAMA is parsed and validated but never applied: there is no colour
-//   management, so every sample is used as stored.
+//   management, so every sample is used as stored. cHRM is skipped unread.
 // - A palette index beyond the PLTE entries is an error (Fault::paletteIndex).
 // - The zlib stream must inflate to exactly the bytes the image needs and end
-//   with a verified Adler-32 in the last IDAT; fewer bytes, more bytes or
-//   bytes after the end of the zlib stream are errors.
+//   with a verified Adler-32; fewer bytes, more bytes, or compressed bytes
+//   after the end of the zlib stream are errors.
 // - Malformed known ancillary chunks (gAMA, pHYs, tIME, tEXt, zTXt, tRNS) and
-//   misplaced or repeated ones are errors, as for critical chunks.
+//   misplaced or repeated ones are errors, as for critical chunks. zTXt text
+//   may inflate to at most 1 MiB.
+// - Memory: a stream whose IDAT bytes could not inflate to its declared size
+//   even at deflate's best ratio (1032:1) is refused before any allocation,
+//   and beyond 4 Mi pixels the raster grows only as decoded rows arrive.
 
 #include <array>
 #include <cstddef>

@@ -60,22 +60,21 @@ void store32(std::uint8_t* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
 
 __m128i absolute(__m128i v) { return _mm_max_epi16(v, _mm_sub_epi16(_mm_setzero_si128(), v)); }
 
-__m128i select(__m128i mask, __m128i yes, __m128i no)
-{
-    return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
-}
-
-// Paeth on 16-bit lanes: pa = |b - c|, pb = |a - c|, pc = |a + b - 2c|.
+// Paeth on 16-bit lanes, arranged so that little waits on `a`, the pixel
+// just decoded: pa = |b - c| does not need it at all, and the two choices
+// are masks combined without a minimum.
+//   pa = |b - c|, pb = |a - c|, pc = |a + b - 2c|
+//   a unless pa > pb or pa > pc; otherwise b unless pb > pc; otherwise c
 __m128i paethKernel(__m128i a, __m128i b, __m128i c)
 {
     const __m128i dA = _mm_sub_epi16(b, c);
-    const __m128i dB = _mm_sub_epi16(a, c);
     const __m128i pa = absolute(dA);
+    const __m128i dB = _mm_sub_epi16(a, c);
     const __m128i pb = absolute(dB);
     const __m128i pc = absolute(_mm_add_epi16(dA, dB));
-    const __m128i smallest = _mm_min_epi16(pc, _mm_min_epi16(pa, pb));
-    const __m128i bOrC = select(_mm_cmpeq_epi16(pb, smallest), b, c);
-    return select(_mm_cmpeq_epi16(pa, smallest), a, bOrC);
+    const __m128i notA = _mm_or_si128(_mm_cmpgt_epi16(pa, pb), _mm_cmpgt_epi16(pa, pc));
+    const __m128i bOrC = _mm_xor_si128(c, _mm_andnot_si128(_mm_cmpgt_epi16(pb, pc), _mm_xor_si128(b, c)));
+    return _mm_or_si128(_mm_andnot_si128(notA, a), _mm_and_si128(notA, bOrC));
 }
 
 // Sub on 4-byte pixels, 4 pixels per step: a prefix sum within the register,
@@ -101,34 +100,36 @@ void subRow4(std::uint8_t* row, std::size_t length)
     }
 }
 
-// Average on 4-byte pixels: floor((a + b) / 2) is the rounding-up average
-// less the low bit of a ^ b.
+// Average on 4-byte pixels. The carried value is the complement of the left
+// pixel: with na = ~a and nb = ~b, floor((a + b) / 2) = ~pavgb(na, nb), and
+// ~(x + ~p) = p - x, so the chain from pixel to pixel is one pavgb and one
+// subtraction.
 void averageRow4(std::uint8_t* row, const std::uint8_t* prior, std::size_t length)
 {
-    const __m128i one = _mm_set1_epi8(1);
-    __m128i a = _mm_setzero_si128();
+    const __m128i ones = _mm_set1_epi8(-1);
+    __m128i notLeft = ones;  // ~0: no pixel on the left
     for (std::size_t i = 0; i < length; i += 4) {
-        const __m128i b = _mm_cvtsi32_si128(static_cast<int>(load32(prior + i)));
+        const __m128i notAbove = _mm_xor_si128(_mm_cvtsi32_si128(static_cast<int>(load32(prior + i))), ones);
         const __m128i x = _mm_cvtsi32_si128(static_cast<int>(load32(row + i)));
-        const __m128i avg = _mm_sub_epi8(_mm_avg_epu8(a, b), _mm_and_si128(_mm_xor_si128(a, b), one));
-        a = _mm_add_epi8(x, avg);
-        store32(row + i, static_cast<std::uint32_t>(_mm_cvtsi128_si32(a)));
+        notLeft = _mm_sub_epi8(_mm_avg_epu8(notLeft, notAbove), x);
+        store32(row + i, ~static_cast<std::uint32_t>(_mm_cvtsi128_si32(notLeft)));
     }
 }
 
-// Paeth on 4-byte pixels, one pixel per step in 16-bit lanes.
+// Paeth on 4-byte pixels, one pixel per step in 16-bit lanes. The sum is
+// kept in 16 bits and masked to a byte, so the decoded pixel feeds the next
+// step without a pack and unpack.
 void paethRow4(std::uint8_t* row, const std::uint8_t* prior, std::size_t length)
 {
     const __m128i zero = _mm_setzero_si128();
+    const __m128i lowByte = _mm_set1_epi16(0xff);
     __m128i a = zero;
     __m128i c = zero;
     for (std::size_t i = 0; i < length; i += 4) {
         const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(load32(prior + i))), zero);
-        const __m128i x = _mm_cvtsi32_si128(static_cast<int>(load32(row + i)));
-        const __m128i predicted = paethKernel(a, b, c);
-        const __m128i result = _mm_add_epi8(x, _mm_packus_epi16(predicted, predicted));
-        store32(row + i, static_cast<std::uint32_t>(_mm_cvtsi128_si32(result)));
-        a = _mm_unpacklo_epi8(result, zero);
+        const __m128i x = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(load32(row + i))), zero);
+        a = _mm_and_si128(_mm_add_epi16(x, paethKernel(a, b, c)), lowByte);
+        store32(row + i, static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(a, a))));
         c = b;
     }
 }

@@ -13,8 +13,20 @@
 namespace vm::test {
 namespace {
 
+using assets::availableBlendPaths;
+using assets::BlendPath;
 using assets::blendRow;
-using assets::blendRowScalar;
+using assets::blendRowWith;
+
+const char* nameOf(BlendPath path)
+{
+    switch (path) {
+    case BlendPath::Scalar: return "scalar";
+    case BlendPath::Sse2: return "sse2";
+    case BlendPath::Avx2: return "avx2";
+    }
+    return "?";
+}
 
 constexpr unsigned rule(unsigned beneath, unsigned picture, unsigned alpha)
 {
@@ -36,10 +48,12 @@ TEST(Blend, WorkedExamples)
 }
 
 // Rows of 65536 picture pixels, one per (picture, alpha) pair, over 256
-// surfaces, one per beneath value. The three channels get different values
-// so that a lane mix-up shows.
-TEST(Blend, ExhaustiveAgainstTheRule)
+// surfaces, one per beneath value, on every path this CPU runs. The three
+// channels get different values so that a lane mix-up shows.
+TEST(Blend, ExhaustiveAgainstTheRuleOnEveryPath)
 {
+    for (BlendPath path : availableBlendPaths()) {
+        SCOPED_TRACE(nameOf(path));
     std::vector<std::uint32_t> src(65536);
     for (unsigned a = 0; a < 256; ++a)
         for (unsigned p = 0; p < 256; ++p) src[a << 8 | p] = a << 24 | p << 16 | (255 - p) << 8 | (p ^ 0x5a);
@@ -50,7 +64,7 @@ TEST(Blend, ExhaustiveAgainstTheRule)
     for (unsigned b = 0; b < 256; ++b) {
         const unsigned bg = 255 - b, bb = b ^ 0xa5;
         std::fill(dst.begin(), dst.end(), 0xff000000u | b << 16 | bg << 8 | bb);
-        blendRow(dst.data(), src.data(), dst.size());
+        blendRowWith(path, dst.data(), src.data(), dst.size());
         for (unsigned a = 0; a < 256; ++a)
             for (unsigned p = 0; p < 256; ++p) {
                 const std::uint32_t expected =
@@ -61,11 +75,12 @@ TEST(Blend, ExhaustiveAgainstTheRule)
             }
     }
     EXPECT_EQ(wrong, 0u) << "first mismatch at " << first;
+    }
 }
 
-// The vector path handles four pixels at a time and leaves the rest to the
-// scalar one: every length and alignment must agree with the scalar path.
-TEST(Blend, VectorAndScalarAgreeOnEveryLengthAndOffset)
+// The vector paths take four or eight pixels at a time and leave the rest to
+// a narrower path: every length and alignment must agree with the scalar one.
+TEST(Blend, VectorPathsAgreeWithScalarOnEveryLengthAndOffset)
 {
     std::mt19937 engine(42);
     auto random = [&] { return static_cast<std::uint32_t>(engine()); };
@@ -79,10 +94,13 @@ TEST(Blend, VectorAndScalarAgreeOnEveryLengthAndOffset)
     }
     for (std::size_t offset = 0; offset < 4; ++offset)
         for (std::size_t n = 0; n + offset <= 40; ++n) {
-            auto fast = base, slow = base;
-            blendRow(fast.data() + offset, src.data() + offset, n);
-            blendRowScalar(slow.data() + offset, src.data() + offset, n);
-            ASSERT_EQ(fast, slow) << "offset " << offset << " length " << n;
+            auto slow = base;
+            blendRowWith(BlendPath::Scalar, slow.data() + offset, src.data() + offset, n);
+            for (BlendPath path : availableBlendPaths()) {
+                auto fast = base;
+                blendRowWith(path, fast.data() + offset, src.data() + offset, n);
+                ASSERT_EQ(fast, slow) << nameOf(path) << " offset " << offset << " length " << n;
+            }
         }
 }
 

@@ -45,6 +45,7 @@ Bytes encodeJpeg(const Rgb& image, const JpegOptions& options)
     c.in_color_space = JCS_RGB;
     jpeg_set_defaults(&c);
     if (options.components == 1) jpeg_set_colorspace(&c, JCS_GRAYSCALE);
+    if (options.storeRgb) jpeg_set_colorspace(&c, JCS_RGB);
     for (int i = 0; i < c.num_components; ++i) {
         c.comp_info[i].h_samp_factor = 1;
         c.comp_info[i].v_samp_factor = 1;

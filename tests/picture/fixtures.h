@@ -29,6 +29,9 @@ struct JpegOptions {
     bool adobe = false;       // Adobe APP14 (transform 1 for YCbCr)
     int restartInterval = 0;  // MCUs
     int quality = 85;
+    // Store R, G, B as they are (component ids 'R', 'G', 'B'; with the Adobe
+    // marker, transform 0) instead of converting to YCbCr.
+    bool storeRgb = false;
 };
 // Colour streams are 4:4:4 (no chroma subsampling).
 Bytes encodeJpeg(const Rgb& image, const JpegOptions& options = {});

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
 
@@ -121,9 +122,46 @@ INSTANTIATE_TEST_SUITE_P(
         DjpegCase{"progressive", encodeJpeg(testCard(200, 150, 5), {.progressive = true})},
         // Neither JFIF nor Adobe: component ids 1, 2, 3 mean YCbCr.
         DjpegCase{"no_markers", encodeJpeg(testCard(64, 64, 9), {.jfif = false})},
+        // R, G, B stored untransformed: Adobe transform 0, or no marker and
+        // component ids 'R', 'G', 'B'.
+        DjpegCase{"adobe_rgb", encodeJpeg(testCard(80, 60, 11), {.jfif = false, .adobe = true, .storeRgb = true})},
+        DjpegCase{"rgb_ids", encodeJpeg(testCard(80, 60, 13), {.jfif = false, .storeRgb = true})},
         // Cut inside the scan: read as if EOI followed.
         DjpegCase{"truncated", truncatedInScan()}),
     [](const auto& info) { return info.param.name; });
+
+// The colour space comes from the markers: read the wrong way, a stream's
+// colours would be far from the picture it was made from.
+TEST(JpegDecode, ColourSpaceFollowsTheMarkers)
+{
+    struct Case {
+        std::string name;
+        JpegOptions options;
+    };
+    const Case cases[] = {
+        {"jfif_ycbcr", {}},
+        {"adobe_transform_1", {.jfif = false, .adobe = true}},
+        {"adobe_transform_0_rgb", {.jfif = false, .adobe = true, .storeRgb = true}},
+        {"ids_1_2_3_ycbcr", {.jfif = false}},
+        {"ids_r_g_b", {.jfif = false, .storeRgb = true}},
+    };
+    const Rgb card = testCard(64, 48, 21);
+    for (const Case& c : cases) {
+        JpegOptions options = c.options;
+        options.quality = 95;
+        const Picture picture = jpegPicture(encodeJpeg(card, options));
+        ASSERT_FALSE(picture.decode().has_value()) << c.name;
+        double error = 0;
+        for (int y = 0; y < card.height; ++y)
+            for (int x = 0; x < card.width; ++x) {
+                const std::uint32_t p = picture.pixelAt(x, y);
+                const std::uint8_t* s = &card.samples[(static_cast<std::size_t>(y) * card.width + x) * 3];
+                error += std::abs(static_cast<int>(p >> 16 & 0xff) - s[0]) + std::abs(static_cast<int>(p >> 8 & 0xff) - s[1]) +
+                         std::abs(static_cast<int>(p & 0xff) - s[2]);
+            }
+        EXPECT_LT(error / (card.width * card.height * 3), 8.0) << c.name;
+    }
+}
 
 TEST(JpegDecode, OnceAtFirstDrawAndSharedByCopies)
 {

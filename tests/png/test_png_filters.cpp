@@ -8,6 +8,9 @@
 #include <random>
 #include <vector>
 
+#include <zlib.h>
+
+#include "assets/png/adler32.h"
 #include "assets/png/expand.h"
 #include "assets/png/png_decoder.h"
 #include "assets/png/unfilter.h"
@@ -57,6 +60,42 @@ TEST(PngFilters, RowLoopsMatchTheDefinition)
     EXPECT_FALSE(unfilterRow(255, &byte, &byte, 1, 4));
 }
 
+// Filters a wanted decoded row the way an encoder does, so that unfiltering
+// must give it back.
+std::vector<std::uint8_t> filtered(std::uint8_t filter, const std::vector<std::uint8_t>& decoded,
+                                   const std::vector<std::uint8_t>& prior)
+{
+    std::vector<std::uint8_t> out(decoded.size());
+    for (std::size_t i = 0; i < decoded.size(); ++i) {
+        const std::uint8_t a = i >= 4 ? decoded[i - 4] : 0, b = prior[i], c = i >= 4 ? prior[i - 4] : 0;
+        const int predicted = filter == 3 ? (a + b) / 2 : paethReference(a, b, c);
+        out[i] = static_cast<std::uint8_t>(decoded[i] - predicted);
+    }
+    return out;
+}
+
+// The 4-byte-pixel rows meet every input of their predictor: pixel 2k
+// decodes to a (and lies above-left as c), pixel 2k + 1 has b above it, so
+// every (a, b) pair for Average and every (a, b, c) triple for Paeth is
+// predicted once in some lane.
+TEST(PngFilters, FourBytePixelRowsMeetEveryPredictorInput)
+{
+    for (std::uint8_t filter : {std::uint8_t{3}, std::uint8_t{4}}) {
+        const std::uint32_t inputs = filter == 3 ? 1u << 16 : 1u << 24;
+        std::vector<std::uint8_t> decoded(inputs / 4 * 8), prior(inputs / 4 * 8);
+        for (std::uint32_t v = 0; v < inputs; ++v) {
+            const std::size_t pair = v / 4 * 8, lane = v % 4;
+            decoded[pair + lane] = static_cast<std::uint8_t>(v);            // a
+            prior[pair + 4 + lane] = static_cast<std::uint8_t>(v >> 8);     // b
+            prior[pair + lane] = static_cast<std::uint8_t>(v >> 16);        // c
+            decoded[pair + 4 + lane] = static_cast<std::uint8_t>(v * 7 + 3);
+        }
+        auto row = filtered(filter, decoded, prior);
+        ASSERT_TRUE(unfilterRow(filter, row.data(), prior.data(), row.size(), 4));
+        EXPECT_TRUE(row == decoded) << "filter " << int{filter};
+    }
+}
+
 TEST(PngFilters, SixteenBitReductionRoundsToNearest)
 {
     for (std::uint32_t v = 0; v < 65536; ++v) {
@@ -98,6 +137,32 @@ TEST(PngFilters, ReductionAndScalingMatchLibpng)
         const std::uint32_t step = 255u / ((1u << depth) - 1);  // 255, 85, 17
         for (std::uint32_t v = 0; v < low.width; ++v)
             EXPECT_EQ(grey.value().pixels[v], 0xff000000u | (v * step) * 0x010101u) << depth << " " << v;
+    }
+}
+
+// Our SIMD Adler-32 against zlib's: every length around the 16-byte blocks
+// and the 5552-byte runs, random bytes and all-0xff (the overflow worst case),
+// fed whole and in uneven pieces.
+TEST(PngFilters, Adler32MatchesZlib)
+{
+    std::mt19937 random(99);
+    std::vector<std::uint8_t> noise(40000), ones(40000, 0xff);
+    for (auto& b : noise)
+        b = static_cast<std::uint8_t>(random());
+    for (const auto* data : {&noise, &ones}) {
+        std::vector<std::size_t> lengths;
+        for (std::size_t n = 0; n <= 70; ++n)
+            lengths.push_back(n);
+        for (std::size_t n : {5535u, 5536u, 5551u, 5552u, 5553u, 11104u, 11105u, 39999u, 40000u})
+            lengths.push_back(n);
+        for (std::size_t n : lengths) {
+            const auto expected = static_cast<std::uint32_t>(adler32(1, data->data(), static_cast<uInt>(n)));
+            ASSERT_EQ(adler32Update(1, data->data(), n), expected) << n;
+            std::uint32_t pieces = 1;
+            for (std::size_t at = 0, step = 1; at < n; at += step, step = step * 3 % 7919 + 1)
+                pieces = adler32Update(pieces, data->data() + at, std::min(step, n - at));
+            ASSERT_EQ(pieces, expected) << n;
+        }
     }
 }
 

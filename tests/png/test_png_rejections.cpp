@@ -149,6 +149,7 @@ std::vector<Rejection> rejections()
         {"colour type 7", withIhdr(4, 3, 8, 7), Fault::bitDepthColourType},
         {"no IDAT", remove("IDAT"), Fault::noImageData},
         {"IEND with data", edited([](auto& c) { c.back().data = {0}; }), Fault::chunkLength},
+        {"IDAT empty", idat({}), Fault::tooLittleImageData},
         {"zlib header damaged", idat(badHeader), Fault::damagedImageData},
         {"zlib Adler-32 damaged", idat(badAdler), Fault::damagedImageData},
         {"zlib preset dictionary", idat(dictionary), Fault::damagedImageData},

@@ -71,6 +71,7 @@ TEST(PngStream, IdatSplitAtEveryBoundaryGivesTheSamePixels)
         const Bytes head(z.begin(), z.begin() + static_cast<std::ptrdiff_t>(cut));
         const Bytes tail(z.begin() + static_cast<std::ptrdiff_t>(cut), z.end());
         ASSERT_EQ(pixelsOf(withIdatPieces(chunks, {head, tail})), expected);
+        ASSERT_EQ(pixelsOf(withIdatPieces(chunks, {{}, head, {}, tail, {}})), expected);
     }
     // One byte per chunk, with empty IDAT chunks in between.
     std::vector<Bytes> bytes;

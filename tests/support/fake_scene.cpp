@@ -67,6 +67,8 @@ MessageAnswer FakeScene::messageBox(const std::u16string& text, const std::u16st
     if (!scripts_.empty()) {
         script = std::move(scripts_.front());
         scripts_.pop_front();
+    } else if (answerer_) {
+        script = answerer_(boxes_.back());
     }
     ++openBoxes_;
     if (script.whileOpen)
@@ -115,6 +117,11 @@ void FakeScene::click(std::string_view name)
         setChecked(id, true);
     else
         runHandlerOf(id);
+}
+
+void FakeScene::answerUnscriptedBoxes(std::function<BoxScript(const BoxCall&)> answerer)
+{
+    answerer_ = std::move(answerer);
 }
 
 void FakeScene::scriptNextBox(BoxScript script) { scripts_.push_back(std::move(script)); }

@@ -62,7 +62,10 @@ public:
     void scriptNextBox(BoxScript script);
     void scriptNextBox(MessageAnswer answer, std::function<void(FakeScene&)> whileOpen = {});
 
-    // Inspection, without logging.
+    // Answers every box no script is queued for (instead of the default).
+    void answerUnscriptedBoxes(std::function<BoxScript(const BoxCall&)> answerer);
+
+    // Looking at the flags, without logging.
     bool flag(ControlId id) const { return visible_[id]; }
     bool flag(std::string_view name) const;
     bool checked(std::string_view name) const;
@@ -93,6 +96,7 @@ private:
     mutable std::vector<SceneEvent> events_;
     std::vector<BoxCall> boxes_;
     std::deque<BoxScript> scripts_;
+    std::function<BoxScript(const BoxCall&)> answerer_;
     int openBoxes_ = 0;
     int closeRequests_ = 0;
 };

@@ -1,0 +1,173 @@
+// Theme poems: the protagonist's world painted across the top, fading into
+// paper where four lines of verse stand in brush lettering, right to left.
+// The sheet has rounded corners, cut softly into its alpha.
+#include <QLinearGradient>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "assets/forge/art/figure_kit.h"
+#include "assets/forge/art/figure_painter.h"
+#include "assets/forge/art/figures.h"
+#include "assets/forge/art/fonts.h"
+#include "assets/forge/art/protagonist_themes.h"
+
+namespace vm::forge {
+
+namespace {
+
+using namespace figart;
+
+constexpr int kWidth = 442, kHeight = 624;
+constexpr double kSceneHeight = 330;
+constexpr double kSceneDrop = 34;
+constexpr double kVerseTop = 316;
+constexpr double kVerseCell = 40;
+
+// The rounded corners and the rim of the sheet. The corner radius and the
+// softness of its edge give transparent corners whose first 52 pixels of the
+// top row and left column are clear, and a one-pixel rim of alpha 232 along
+// the straight edges. Arvenel's sheet sits flush against the panel's edge on
+// the right, so its right edge stays opaque.
+constexpr double kCornerRadius = 66.5;
+constexpr double kCornerSoftness = 2.0;
+constexpr int kRimAlpha = 232;
+
+void cutCorners(QImage& img, bool opaqueRightEdge)
+{
+    const int w = img.width(), h = img.height();
+    const double r = kCornerRadius;
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        const double py = y + 0.5;
+        const double cy = py < r ? r : (py > h - r ? h - r : -1);
+        for (int x = 0; x < w; ++x) {
+            const double px = x + 0.5;
+            const double cx = px < r ? r : (px > w - r ? w - r : -1);
+            double cover = 1.0;
+            if (cx >= 0 && cy >= 0) {
+                const double d = std::hypot(px - cx, py - cy);
+                cover = std::clamp((r - d) / kCornerSoftness + 0.5, 0.0, 1.0);
+            }
+            int alpha = static_cast<int>(std::lround(cover * 255));
+            const bool rim = x == 0 || y == 0 || y == h - 1 || (x == w - 1 && !opaqueRightEdge);
+            if (rim) alpha = std::min(alpha, kRimAlpha);
+            line[x] = (line[x] & 0x00FFFFFFu) | (static_cast<QRgb>(alpha) << 24);
+        }
+    }
+}
+
+void paperFibres(QPainter& p, Rng& rng, const QColor& ink)
+{
+    p.setBrush(Qt::NoBrush);
+    for (int k = 0; k < 220; ++k) {
+        const QPointF a(rng.range(0, kWidth), rng.range(kVerseTop - 40, kHeight));
+        const double len = rng.range(6, 22), ang = rng.range(0, M_PI);
+        p.setPen(QPen(withAlpha(ink, static_cast<int>(rng.range(10, 26))), rng.range(0.5, 1.1)));
+        p.drawLine(a, a + QPointF(std::cos(ang), std::sin(ang)) * len);
+    }
+}
+
+void heading(QPainter& p, const ProtagonistTheme& t)
+{
+    const QString name = QString::fromUtf8(t.name.data(), static_cast<qsizetype>(t.name.size()));
+    const QString word = QStringLiteral("主题诗");
+    const QFont nameFont = artFont(Face::SerifBold, 34);
+    const QFont wordFont = artFont(Face::Kai, 40);
+    const double gap = 12;
+    const double total = textWidth(nameFont, name) + gap + textWidth(wordFont, word);
+    const double x = (kWidth - total) / 2, baseline = 72;
+    const QColor gold(236, 196, 110);
+    glow(p, QPointF(kWidth / 2.0, baseline - 12), total * 0.7, withAlpha(rgb(t.ink), 110));
+    outlinedText(p, nameFont, QPointF(x, baseline), name, QColor(255, 250, 232), gold, rgb(t.ink).darker(150), 4);
+    outlinedText(p, wordFont, QPointF(x + textWidth(nameFont, name) + gap, baseline + 1), word, QColor(255, 250, 232),
+                 gold, rgb(t.ink).darker(150), 4);
+    // A short rule under the heading.
+    p.setPen(QPen(withAlpha(gold, 200), 1.6));
+    p.drawLine(QPointF(kWidth / 2.0 - total / 2, baseline + 16), QPointF(kWidth / 2.0 + total / 2, baseline + 16));
+    p.setBrush(gold);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(kWidth / 2.0, baseline + 16), 3.5, 3.5);
+}
+
+void verse(QPainter& p, const ProtagonistTheme& t)
+{
+    const QFont font = artFont(Face::Kai, 40);
+    const QColor ink = rgb(t.ink);
+    const double cell = kVerseCell, top = kVerseTop, spacing = 66;
+    const double firstX = kWidth / 2.0 + 1.5 * spacing;  // the first line stands on the right
+    // Faint ruling between the columns, as on letter paper.
+    p.setPen(QPen(withAlpha(rgb(t.main), 70), 1.0));
+    for (int i = 0; i <= 4; ++i) {
+        const double x = firstX + spacing / 2 - i * spacing;
+        p.drawLine(QPointF(x, top - 14), QPointF(x, top + 7 * cell + 10));
+    }
+    p.setFont(font);
+    for (int i = 0; i < 4; ++i) {
+        const QString line = QString::fromUtf8(t.verse[static_cast<size_t>(i)].data(),
+                                               static_cast<qsizetype>(t.verse[static_cast<size_t>(i)].size()));
+        const double x = firstX - i * spacing;
+        for (int k = 0; k < line.size(); ++k) {
+            const QRectF box(x - cell / 2, top + k * cell, cell, cell);
+            // A faint wet halo under each stroke, then the ink itself.
+            p.setPen(withAlpha(rgb(t.main), 60));
+            p.drawText(box.translated(0.8, 1.2), Qt::AlignCenter, line.mid(k, 1));
+            p.setPen(ink);
+            p.drawText(box, Qt::AlignCenter, line.mid(k, 1));
+        }
+    }
+    // The seal beside the last line.
+    const double sealX = firstX - 3 * spacing - spacing / 2 - 40;
+    seal(p, QRectF(sealX, top + 7 * cell - 40, 30, 30),
+         QString::fromUtf8(t.verse[0].data(), 3).left(1), artFont(Face::Kai, 20));
+}
+
+}  // namespace
+
+QImage paintThemePoem(std::string_view protagonist)
+{
+    const ProtagonistTheme* theme = findTheme(protagonist);
+    const Look* look = findLook(protagonist);
+    if (!theme || !look)
+        throw std::invalid_argument("no theme poem for \"" + std::string(protagonist) + "\": not a protagonist");
+    const QColor paper = rgb(theme->paper);
+    QImage img = canvas(kWidth, kHeight, paper);
+    {
+        QPainter p(&img);
+        prepare(p);
+        // The scene hangs a little below the top edge, so its moon or sun
+        // clears the heading; above it the sky's own top colour continues.
+        p.fillRect(QRectF(0, 0, kWidth, kSceneDrop + 1), rgb(look->scene.top));
+        p.save();
+        p.setClipRect(QRectF(0, kSceneDrop, kWidth, kSceneHeight));
+        p.translate(0, kSceneDrop);
+        paintBackdrop(p, *look, kWidth, kSceneHeight, true);
+        paintParticles(p, *look, kWidth, kSceneHeight);
+        p.restore();
+        // The scene dissolves into the paper like ink into wet silk.
+        const double fadeTop = kVerseTop - 96, fadeBottom = kVerseTop + 8;
+        QLinearGradient fade(0, fadeTop, 0, fadeBottom);
+        fade.setColorAt(0, withAlpha(paper, 0));
+        fade.setColorAt(1, paper);
+        p.fillRect(QRectF(0, fadeTop, kWidth, kHeight - fadeTop), fade);
+        Rng rng(seedOf(protagonist) ^ 0x9E77);
+        mistBand(p, rng, kWidth, fadeTop + 40, 30, withAlpha(paper, 160));
+        paperFibres(p, rng, rgb(theme->ink));
+        // Distant ridges in pale wash along the foot of the sheet.
+        inkRidge(p, rng, -10, kWidth + 10, kHeight - 40, 40, kHeight, withAlpha(rgb(theme->main), 50),
+                 withAlpha(rgb(theme->main), 10));
+        heading(p, *theme);
+        verse(p, *theme);
+        // A gold border inside the rounded edge.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(214, 172, 86, 210), 2.0));
+        p.drawRoundedRect(QRectF(11, 11, kWidth - 22, kHeight - 22), kCornerRadius - 12, kCornerRadius - 12);
+        p.setPen(QPen(withAlpha(rgb(theme->ink), 120), 1.0));
+        p.drawRoundedRect(QRectF(16, 16, kWidth - 32, kHeight - 32), kCornerRadius - 17, kCornerRadius - 17);
+    }
+    addGrain(img, seedOf(protagonist) ^ 0x7A, 3);
+    cutCorners(img, protagonist == "Arvenel");
+    return img;
+}
+
+}  // namespace vm::forge

@@ -1,0 +1,79 @@
+// Painting cost of each kind of figure picture. The forge paints all of them
+// in every clean build, so each should take tens of milliseconds at most.
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+#include "assets/forge/art/characters.h"
+#include "assets/forge/art/figure_painter.h"
+#include "assets/forge/art/figures.h"
+#include "assets/forge/art/weapon_names.h"
+
+namespace {
+
+using namespace vm::forge;
+
+// Cycles through the subjects so that one figure is not measured alone.
+void BM_Portrait(benchmark::State& state)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(paintPortrait(figart::kLooks[i++ % figart::kLooks.size()].name));
+    }
+}
+BENCHMARK(BM_Portrait)->Unit(benchmark::kMillisecond);
+
+void BM_Thumbnail(benchmark::State& state)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(figart::paintThumbnail(figart::kLooks[i++ % figart::kLooks.size()]));
+    }
+}
+BENCHMARK(BM_Thumbnail)->Unit(benchmark::kMillisecond);
+
+void BM_WeaponPicture(benchmark::State& state)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(paintWeaponPicture(kWeaponArt[i++ % kWeaponArt.size()].pictureKey));
+    }
+}
+BENCHMARK(BM_WeaponPicture)->Unit(benchmark::kMillisecond);
+
+void BM_ThemePoem(benchmark::State& state)
+{
+    static constexpr const char* kWho[] = {"Arvenel", "Ashvane", "Belisse", "Zephrine"};
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(paintThemePoem(kWho[i++ % 4]));
+}
+BENCHMARK(BM_ThemePoem)->Unit(benchmark::kMillisecond);
+
+// Everything this painter contributes to one clean build: 22 portraits,
+// 22 thumbnails, 16 weapon pictures and 4 poems.
+void BM_AllFigurePictures(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (const auto& look : figart::kLooks) {
+            benchmark::DoNotOptimize(paintPortrait(look.name));
+            benchmark::DoNotOptimize(figart::paintThumbnail(look));
+        }
+        for (const auto& w : kWeaponArt) benchmark::DoNotOptimize(paintWeaponPicture(w.pictureKey));
+        for (const char* who : {"Arvenel", "Ashvane", "Belisse", "Zephrine"})
+            benchmark::DoNotOptimize(paintThemePoem(who));
+    }
+}
+BENCHMARK(BM_AllFigurePictures)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    // Load the fonts before timing anything.
+    (void)paintThemePoem("Arvenel");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The subjects of the figure pictures as the asset catalogue lists them, so
+// the tests check the painters against the catalogue's own sizes.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assets/catalogue.h"
+
+namespace vm::forge::test {
+
+struct Subject {
+    std::string name;  // the painter's argument: "Arvenel", "Image16.Picture"...
+    int width;
+    int height;
+};
+
+inline std::string_view stripPicture(std::string_view key)
+{
+    constexpr std::string_view suffix = ".Picture";
+    return key.substr(0, key.size() - suffix.size());
+}
+
+// The 22 portraits: the JPEG pictures 500 pixels wide, by character name.
+inline std::vector<Subject> portraitSubjects()
+{
+    std::vector<Subject> out;
+    for (const auto& a : assets::kCatalogue)
+        if (a.format == assets::Format::Jpeg && a.width == 500)
+            out.push_back({std::string(stripPicture(a.key)), a.width, a.height});
+    return out;
+}
+
+// The 16 weapon pictures: the JPEG pictures 440 pixels wide, by picture key.
+inline std::vector<Subject> weaponSubjects()
+{
+    std::vector<Subject> out;
+    for (const auto& a : assets::kCatalogue)
+        if (a.format == assets::Format::Jpeg && a.width == 440) out.push_back({std::string(a.key), a.width, a.height});
+    return out;
+}
+
+// The 4 theme poems, by protagonist ("Arvenel主题诗.Picture" gives "Arvenel").
+inline std::vector<Subject> poemSubjects()
+{
+    constexpr std::string_view tail = "主题诗.Picture";
+    std::vector<Subject> out;
+    for (const auto& a : assets::kCatalogue)
+        if (a.key.ends_with(tail))
+            out.push_back({std::string(a.key.substr(0, a.key.size() - tail.size())), a.width, a.height});
+    return out;
+}
+
+}  // namespace vm::forge::test
