@@ -21,7 +21,8 @@ BitmapButton::BitmapButton(ParentView& parent, assets::Glyph glyph)
     setAutoDefault(false);
     setDefault(false);
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is painted here
+    setAttribute(Qt::WA_Hover);  // the face shows the hot state
 }
 
 QRect BitmapButton::contentRect() const
