@@ -16,7 +16,7 @@ enum class Format { Jpeg, Png, Bmp, Glyph };
 // APP14, restart interval in MCUs.
 enum class JpegGroup { None, A, B };
 
-struct AssetSpec {
+struct AssetEntry {
     std::string_view key;  // "<control>.Picture" or "<control>.Glyph", UTF-8
     Format format;
     int width;
@@ -25,7 +25,7 @@ struct AssetSpec {
     int restartInterval;  // MCUs; 0 for none
 };
 
-inline constexpr std::array<AssetSpec, 92> kCatalogue = {{
+inline constexpr std::array<AssetEntry, 92> kCatalogue = {{
     {"Image29.Picture", Format::Png, 363, 102, JpegGroup::None, 0},
     {"Mirel.Picture", Format::Jpeg, 500, 371, JpegGroup::A, 0},
     {"Ashvane.Picture", Format::Jpeg, 500, 371, JpegGroup::B, 63},
@@ -120,9 +120,9 @@ inline constexpr std::array<AssetSpec, 92> kCatalogue = {{
     {"BitBtn27.Glyph", Format::Glyph, 144, 35, JpegGroup::None, 0},
 }};
 
-constexpr const AssetSpec* findAsset(std::string_view key)
+constexpr const AssetEntry* findAsset(std::string_view key)
 {
-    for (const AssetSpec& a : kCatalogue)
+    for (const AssetEntry& a : kCatalogue)
         if (a.key == key)
             return &a;
     return nullptr;

@@ -33,7 +33,7 @@ void fillChecker(QPainter& p, const QRect& r)
 const MadeAsset* find(const std::vector<MadeAsset>& made, std::string_view key)
 {
     for (const MadeAsset& m : made)
-        if (m.spec->key == key)
+        if (m.asset->key == key)
             return &m;
     return nullptr;
 }
@@ -44,18 +44,18 @@ std::optional<Error> drawPayload(QImage& target, const MadeAsset& m, const Rect&
 {
     Surface surface = surfaceOf(target);
     const Rect bounded = clip.intersected(surface.bounds());
-    if (m.spec->format == assets::Format::Glyph) {
+    if (m.asset->format == assets::Format::Glyph) {
         Result<assets::Glyph> glyph = assets::Glyph::fromPayload(m.payload);
         if (!glyph)
-            return Error{std::string(m.spec->key) + ": " + glyph.error().message};
+            return Error{std::string(m.asset->key) + ": " + glyph.error().message};
         glyph.value().draw(surface, bounded, x, y);
         return std::nullopt;
     }
     Result<assets::Picture> picture = assets::Picture::fromPayload(m.payload);
     if (!picture)
-        return Error{std::string(m.spec->key) + ": " + picture.error().message};
+        return Error{std::string(m.asset->key) + ": " + picture.error().message};
     if (auto e = picture.value().draw(surface, bounded, x, y))
-        return Error{std::string(m.spec->key) + ": " + e->message};
+        return Error{std::string(m.asset->key) + ": " + e->message};
     return std::nullopt;
 }
 
@@ -82,7 +82,7 @@ Result<QImage> contactSheet(const std::vector<MadeAsset>& made)
     p.setFont(artFont(Face::SansRegular, 14));
     for (int i = 0; i < static_cast<int>(made.size()); ++i) {
         const MadeAsset& m = made[i];
-        QImage img(m.spec->width, m.spec->height, QImage::Format_RGB32);
+        QImage img(m.asset->width, m.asset->height, QImage::Format_RGB32);
         {
             QPainter checker(&img);
             fillChecker(checker, img.rect());
@@ -95,7 +95,7 @@ Result<QImage> contactSheet(const std::vector<MadeAsset>& made)
         p.drawImage(x0 + (kThumbW - img.width()) / 2, y0 + (kThumbH - img.height()) / 2, img);
         p.setPen(QColor(0xe8, 0xe8, 0xe8));
         p.drawText(QRect(x0, y0 + kThumbH, kThumbW, kLabelH), Qt::AlignCenter,
-                   QString::fromUtf8(m.spec->key.data(), static_cast<qsizetype>(m.spec->key.size())));
+                   QString::fromUtf8(m.asset->key.data(), static_cast<qsizetype>(m.asset->key.size())));
     }
     return sheet;
 }

@@ -44,7 +44,7 @@ std::optional<Error> checkUnderlayCopy(const std::vector<MadeAsset>& made)
 {
     auto payloadOf = [&](std::string_view key) -> const MadeAsset* {
         for (const MadeAsset& m : made)
-            if (m.spec->key == key)
+            if (m.asset->key == key)
                 return &m;
         return nullptr;
     };
@@ -52,8 +52,8 @@ std::optional<Error> checkUnderlayCopy(const std::vector<MadeAsset>& made)
     const MadeAsset* glyph = payloadOf("BitBtn24.Glyph");
     if (!underlay || !glyph)
         return Error{"the catalogue lacks Image1.Picture or BitBtn24.Glyph"};
-    const auto a = bitmapFileOf(underlay->spec->format, underlay->payload);
-    const auto b = bitmapFileOf(glyph->spec->format, glyph->payload);
+    const auto a = bitmapFileOf(underlay->asset->format, underlay->payload);
+    const auto b = bitmapFileOf(glyph->asset->format, glyph->payload);
     if (a.empty() || !std::equal(a.begin(), a.end(), b.begin(), b.end()))
         return Error{"Image1.Picture must hold the same bitmap file as BitBtn24.Glyph, but the painter "
                      "gave them different pixels"};
@@ -72,7 +72,7 @@ std::optional<Error> writeEmbedSources(const std::filesystem::path& payloadDir, 
     std::vector<EmbeddedFile> files;
     files.push_back({"", absPayloads / kIconFile, static_cast<std::uint32_t>(icon.size()), crcOf(icon)});
     for (const MadeAsset& m : made)
-        files.push_back({std::string(m.spec->key), absPayloads / m.spec->key,
+        files.push_back({std::string(m.asset->key), absPayloads / m.asset->key,
                          static_cast<std::uint32_t>(m.payload.size()), crcOf(m.payload)});
     Result<EmbedSources> sources = makeEmbedSources(std::move(files));
     if (!sources)
@@ -93,14 +93,14 @@ std::optional<Error> runForge(const ForgeOptions& options)
 {
     std::vector<MadeAsset> made;
     made.reserve(assets::kCatalogue.size());
-    for (const assets::AssetSpec& spec : assets::kCatalogue) {
-        Result<QImage> image = paint(spec.key, [&] { return paintAsset(spec.key); });
+    for (const assets::AssetEntry& asset : assets::kCatalogue) {
+        Result<QImage> image = paint(asset.key, [&] { return paintAsset(asset.key); });
         if (!image)
             return image.error();
-        Result<Bytes> payload = encodePayload(spec, toRaster(image.value()));
+        Result<Bytes> payload = encodePayload(asset, toRaster(image.value()));
         if (!payload)
             return payload.error();
-        made.push_back({&spec, std::move(image.value()), std::move(payload.value())});
+        made.push_back({&asset, std::move(image.value()), std::move(payload.value())});
     }
     if (auto e = checkUnderlayCopy(made))
         return e;
@@ -115,7 +115,7 @@ std::optional<Error> runForge(const ForgeOptions& options)
     if (auto e = makeDirectory(options.payloadDir))
         return e;
     for (const MadeAsset& m : made)
-        if (auto e = writeIfChanged(options.payloadDir / m.spec->key, m.payload))
+        if (auto e = writeIfChanged(options.payloadDir / m.asset->key, m.payload))
             return e;
     if (auto e = writeIfChanged(options.payloadDir / kIconFile, icon.value()))
         return e;

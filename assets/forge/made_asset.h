@@ -10,7 +10,7 @@
 namespace vm::forge {
 
 struct MadeAsset {
-    const assets::AssetSpec* spec;
+    const assets::AssetEntry* asset;
     QImage painted;
     Bytes payload;
 };

@@ -23,31 +23,31 @@ void putTag(Bytes& out, std::string_view tag)
     putText(out, tag);
 }
 
-JpegOptions jpegOptionsFor(const assets::AssetSpec& spec)
+JpegOptions jpegOptionsFor(const assets::AssetEntry& asset)
 {
     JpegOptions o;
     o.quality = kJpegQuality;
-    if (spec.group == JpegGroup::A) {
+    if (asset.group == JpegGroup::A) {
         o.optimizeHuffman = true;
         o.segments = {jfifSegment(), duckySegment(kJpegQuality), adobeSegment()};
     } else {
-        o.restartInterval = static_cast<unsigned>(spec.restartInterval);
+        o.restartInterval = static_cast<unsigned>(asset.restartInterval);
         o.segments = {exifSegment(), photoshopSegment(), xmpSegment()};
-        if (spec.key == kJpegWithProfile)
+        if (asset.key == kJpegWithProfile)
             o.segments.push_back(iccSegment(displayProfile()));
         o.segments.push_back(adobeSegment());
     }
     return o;
 }
 
-Result<Bytes> encodeStream(const assets::AssetSpec& spec, const Raster& image)
+Result<Bytes> encodeStream(const assets::AssetEntry& asset, const Raster& image)
 {
-    switch (spec.format) {
+    switch (asset.format) {
     case Format::Jpeg:
-        return encodeJpeg(image, jpegOptionsFor(spec));
+        return encodeJpeg(image, jpegOptionsFor(asset));
     case Format::Png: {
         PngOptions o;
-        o.pixelsPerMetre = spec.key == "背景.Picture" ? kFramePixelsPerMetre : kPixelsPerMetre;
+        o.pixelsPerMetre = asset.key == "背景.Picture" ? kFramePixelsPerMetre : kPixelsPerMetre;
         o.profile = displayProfile();
         return encodePng(image, o);
     }
@@ -60,13 +60,13 @@ Result<Bytes> encodeStream(const assets::AssetSpec& spec, const Raster& image)
 
 }  // namespace
 
-Result<Bytes> encodePayload(const assets::AssetSpec& spec, const Raster& image)
+Result<Bytes> encodePayload(const assets::AssetEntry& asset, const Raster& image)
 {
-    const std::string key(spec.key);
-    if (image.width != spec.width || image.height != spec.height)
+    const std::string key(asset.key);
+    if (image.width != asset.width || image.height != asset.height)
         return Error{key + ": painted " + std::to_string(image.width) + " x " + std::to_string(image.height) +
-                     ", the catalogue says " + std::to_string(spec.width) + " x " + std::to_string(spec.height)};
-    if (spec.format != Format::Png) {
+                     ", the catalogue says " + std::to_string(asset.width) + " x " + std::to_string(asset.height)};
+    if (asset.format != Format::Png) {
         std::size_t translucent = 0;
         for (std::uint32_t p : image.pixels)
             translucent += alphaOf(p) != 255;
@@ -75,14 +75,14 @@ Result<Bytes> encodePayload(const assets::AssetSpec& spec, const Raster& image)
                          " pixels are not opaque, but this format has no alpha"};
     }
 
-    Result<Bytes> stream = encodeStream(spec, image);
+    Result<Bytes> stream = encodeStream(asset, image);
     if (!stream)
         return Error{key + ": " + stream.error().message};
     const Bytes& s = stream.value();
 
     Bytes payload;
     payload.reserve(s.size() + 16);
-    switch (spec.format) {
+    switch (asset.format) {
     case Format::Jpeg:
         putTag(payload, "TJPEGImage");
         putU32le(payload, static_cast<std::uint32_t>(s.size()));

@@ -22,11 +22,11 @@ inline constexpr int kJpegQuality = 92;
 // The key of the one JPEG picture that also carries the colour profile.
 inline constexpr std::string_view kJpegWithProfile = "Arvenel.Picture";
 
-// The payload of `spec` made from `image`. Fails when the image is not the
+// The payload of `asset` made from `image`. Fails when the image is not the
 // catalogue size, when an opaque format gets a pixel with alpha below 255
 // (it would be lost silently), or when the encoder fails; every message
 // begins with the key.
-Result<Bytes> encodePayload(const assets::AssetSpec& spec, const Raster& image);
+Result<Bytes> encodePayload(const assets::AssetEntry& asset, const Raster& image);
 
 // The bitmap file inside a BMP picture or glyph payload (empty if `payload`
 // is not one of those layouts), for comparing the copies of one bitmap.

@@ -31,11 +31,11 @@ const Raster& paintedRaster(std::string_view key)
 // One payload of `key` per iteration, with its size as a counter.
 void encodeAsset(benchmark::State& state, std::string_view key)
 {
-    const vm::assets::AssetSpec* spec = vm::assets::findAsset(key);
+    const vm::assets::AssetEntry* asset = vm::assets::findAsset(key);
     const Raster& image = paintedRaster(key);
     std::size_t bytes = 0;
     for (auto _ : state) {
-        auto payload = vm::forge::encodePayload(*spec, image);
+        auto payload = vm::forge::encodePayload(*asset, image);
         if (!payload) {
             state.SkipWithError(payload.error().message.c_str());
             return;
@@ -69,8 +69,8 @@ BENCHMARK(encodeIcon)->Unit(benchmark::kMicrosecond);
 void lookupAllKeys(benchmark::State& state)
 {
     for (auto _ : state)
-        for (const auto& spec : vm::assets::kCatalogue)
-            benchmark::DoNotOptimize(vm::assets::embeddedPayload(spec.key).data());
+        for (const auto& asset : vm::assets::kCatalogue)
+            benchmark::DoNotOptimize(vm::assets::embeddedPayload(asset.key).data());
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(vm::assets::kCatalogue.size()));
 }
 BENCHMARK(lookupAllKeys);

@@ -12,7 +12,7 @@ namespace {
 
 TEST(CatalogueArt, EveryKeyHasItsSizeAndOpacity)
 {
-    for (const assets::AssetSpec& entry : assets::kCatalogue) {
+    for (const assets::AssetEntry& entry : assets::kCatalogue) {
         SCOPED_TRACE(std::string(entry.key));
         const QImage& img = painted(std::string(entry.key));
         EXPECT_EQ(img.format(), QImage::Format_ARGB32);

@@ -12,10 +12,10 @@
 
 namespace vm::forge::test {
 
-inline std::vector<assets::AssetSpec> assetsOf(std::initializer_list<assets::Format> formats)
+inline std::vector<assets::AssetEntry> assetsOf(std::initializer_list<assets::Format> formats)
 {
-    std::vector<assets::AssetSpec> out;
-    for (const assets::AssetSpec& a : assets::kCatalogue)
+    std::vector<assets::AssetEntry> out;
+    for (const assets::AssetEntry& a : assets::kCatalogue)
         for (assets::Format f : formats)
             if (a.format == f)
                 out.push_back(a);
@@ -23,7 +23,7 @@ inline std::vector<assets::AssetSpec> assetsOf(std::initializer_list<assets::For
 }
 
 struct KeyName {
-    std::string operator()(const testing::TestParamInfo<assets::AssetSpec>& info) const
+    std::string operator()(const testing::TestParamInfo<assets::AssetEntry>& info) const
     {
         return testNameOf(info.param.key);
     }
@@ -33,5 +33,5 @@ struct KeyName {
 
 namespace vm::assets {
 // gtest prints parameters of failing cases.
-inline void PrintTo(const AssetSpec& a, std::ostream* os) { *os << a.key; }
+inline void PrintTo(const AssetEntry& a, std::ostream* os) { *os << a.key; }
 }  // namespace vm::assets

@@ -16,7 +16,7 @@
 namespace vm::forge::test {
 namespace {
 
-using assets::AssetSpec;
+using assets::AssetEntry;
 using assets::Format;
 using assets::JpegGroup;
 
@@ -73,11 +73,11 @@ void expectDisplayProfile(ByteView icc)
 
 // --- every payload ----------------------------------------------------------
 
-class PayloadLayout : public testing::TestWithParam<AssetSpec> {};
+class PayloadLayout : public testing::TestWithParam<AssetEntry> {};
 
 TEST_P(PayloadLayout, TagAndLengthFitTheFormatAndEndTheFile)
 {
-    const AssetSpec& a = GetParam();
+    const AssetEntry& a = GetParam();
     const auto payload = payloadFile(a.key);
     ASSERT_FALSE(payload.empty()) << "no payload file for " << a.key;
     const PayloadParts parts = splitPayload(a.format, payload);
@@ -128,7 +128,7 @@ std::string appName(const JpegSegment& s)
     return "APP" + std::to_string(s.marker - 0xE0) + " ?";
 }
 
-class JpegPayload : public testing::TestWithParam<AssetSpec> {
+class JpegPayload : public testing::TestWithParam<AssetEntry> {
 protected:
     void SetUp() override
     {
@@ -154,7 +154,7 @@ protected:
 
 TEST_P(JpegPayload, ApplicationSegmentsComeFirstInTheGroupsOrder)
 {
-    const AssetSpec& a = GetParam();
+    const AssetEntry& a = GetParam();
     std::vector<std::string> expected;
     if (a.group == JpegGroup::A)
         expected = {"APP0 JFIF", "APP12 Ducky", "APP14 Adobe"};
@@ -178,7 +178,7 @@ TEST_P(JpegPayload, ApplicationSegmentsComeFirstInTheGroupsOrder)
 
 TEST_P(JpegPayload, FrameIsBaseline8BitThreeComponentsUnsubsampled)
 {
-    const AssetSpec& a = GetParam();
+    const AssetEntry& a = GetParam();
     for (int sof : {0xC1, 0xC2, 0xC3, 0xC5, 0xC6, 0xC7, 0xC9, 0xCA, 0xCB, 0xCD, 0xCE, 0xCF})
         EXPECT_TRUE(segments(sof).empty()) << "SOF marker " << std::hex << sof;
     const auto sof0 = segments(0xC0);
@@ -207,7 +207,7 @@ TEST_P(JpegPayload, AdobeSegmentSaysYCbCr)
 
 TEST_P(JpegPayload, GroupMarkersHoldTheirFacts)
 {
-    const AssetSpec& a = GetParam();
+    const AssetEntry& a = GetParam();
     if (a.group == JpegGroup::A) {
         const auto jfif = segments(0xE0);
         ASSERT_EQ(jfif.size(), 1u);
@@ -255,7 +255,7 @@ TEST_P(JpegPayload, GroupMarkersHoldTheirFacts)
 // scan holds one RSTn after every interval but the last, n counting mod 8.
 TEST_P(JpegPayload, RestartIntervalAndMarkers)
 {
-    const AssetSpec& a = GetParam();
+    const AssetEntry& a = GetParam();
     const auto dri = segments(0xDD);
     if (a.restartInterval == 0) {
         EXPECT_TRUE(dri.empty());
@@ -315,11 +315,11 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, JpegPayload, testing::ValuesIn(assetsOf({For
 
 // --- PNG ----------------------------------------------------------------------
 
-class PngPayload : public testing::TestWithParam<AssetSpec> {};
+class PngPayload : public testing::TestWithParam<AssetEntry> {};
 
 TEST_P(PngPayload, ChunksHeaderAndProfile)
 {
-    const AssetSpec& a = GetParam();
+    const AssetEntry& a = GetParam();
     const auto payload = payloadFile(a.key);
     const PayloadParts parts = splitPayload(Format::Png, payload);
     ASSERT_TRUE(parts.error.empty()) << parts.error;
@@ -373,11 +373,11 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, PngPayload, testing::ValuesIn(assetsOf({Form
 
 // --- BMP pictures and glyphs --------------------------------------------------
 
-class BitmapPayload : public testing::TestWithParam<AssetSpec> {};
+class BitmapPayload : public testing::TestWithParam<AssetEntry> {};
 
 TEST_P(BitmapPayload, HeadersDescribeA24BitBottomUpFile)
 {
-    const AssetSpec& a = GetParam();
+    const AssetEntry& a = GetParam();
     const auto payload = payloadFile(a.key);
     const PayloadParts parts = splitPayload(a.format, payload);
     ASSERT_TRUE(parts.error.empty()) << parts.error;

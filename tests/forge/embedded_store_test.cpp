@@ -22,10 +22,10 @@ bool sameBytes(std::span<const std::uint8_t> a, const std::vector<std::uint8_t>&
 TEST(EmbeddedStore, EveryCatalogueKeyIsTheForgedFile)
 {
     std::size_t total = 0;
-    for (const assets::AssetSpec& spec : assets::kCatalogue) {
-        SCOPED_TRACE(std::string(spec.key));
-        const auto embedded = assets::embeddedPayload(spec.key);
-        const auto file = payloadFile(spec.key);
+    for (const assets::AssetEntry& asset : assets::kCatalogue) {
+        SCOPED_TRACE(std::string(asset.key));
+        const auto embedded = assets::embeddedPayload(asset.key);
+        const auto file = payloadFile(asset.key);
         ASSERT_FALSE(file.empty());
         EXPECT_TRUE(sameBytes(embedded, file)) << embedded.size() << " bytes embedded, " << file.size() << " in the file";
         total += embedded.size();
@@ -68,8 +68,8 @@ TEST(EmbeddedStore, UnknownKeysFindNothing)
 TEST(EmbeddedStore, FirstAndLastKeysInSortOrderAreFound)
 {
     std::vector<std::string_view> keys;
-    for (const auto& spec : assets::kCatalogue)
-        keys.push_back(spec.key);
+    for (const auto& asset : assets::kCatalogue)
+        keys.push_back(asset.key);
     std::sort(keys.begin(), keys.end());
     EXPECT_FALSE(assets::embeddedPayload(keys.front()).empty());
     EXPECT_FALSE(assets::embeddedPayload(keys.back()).empty());

@@ -57,8 +57,8 @@ TEST(ForgeRun, ASecondRunWritesTheSameBytesAsTheBuilds)
     const fs::path out = dir.filePath("out").toStdString();
     const std::vector<std::string> names = namesIn(out);
     EXPECT_EQ(names.size(), assets::kCatalogue.size() + 1) << "every key and MAINICON.ico";
-    for (const auto& spec : assets::kCatalogue)
-        EXPECT_TRUE(std::binary_search(names.begin(), names.end(), std::string(spec.key))) << spec.key;
+    for (const auto& asset : assets::kCatalogue)
+        EXPECT_TRUE(std::binary_search(names.begin(), names.end(), std::string(asset.key))) << asset.key;
     for (const std::string& name : names) {
         const auto bytes = readFile(out / name);
         EXPECT_FALSE(bytes.empty()) << name;

@@ -23,7 +23,7 @@
 namespace vm::forge::test {
 namespace {
 
-using assets::AssetSpec;
+using assets::AssetEntry;
 using assets::Format;
 
 // Runs `program` with `args`; returns its exit code, or -1 if it did not
@@ -78,11 +78,11 @@ std::string firstDifference(const QImage& a, const QImage& b)
 
 // --- JPEG ---------------------------------------------------------------------
 
-class JpegOracle : public testing::TestWithParam<AssetSpec> {};
+class JpegOracle : public testing::TestWithParam<AssetEntry> {};
 
 TEST_P(JpegOracle, DjpegDecodesItCloseToThePaintedPicture)
 {
-    const AssetSpec& a = GetParam();
+    const AssetEntry& a = GetParam();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const auto payload = payloadFile(a.key);
@@ -123,7 +123,7 @@ QImage decodeWithLibpng(std::span<const std::uint8_t> stream, std::string* error
     return out;
 }
 
-class PngOracle : public testing::TestWithParam<AssetSpec> {};
+class PngOracle : public testing::TestWithParam<AssetEntry> {};
 
 TEST_P(PngOracle, PngcheckFindsNoError)
 {
@@ -172,11 +172,11 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, PngOracle, testing::ValuesIn(assetsOf({Forma
 
 // --- BMP and the icon -----------------------------------------------------------
 
-class BitmapOracle : public testing::TestWithParam<AssetSpec> {};
+class BitmapOracle : public testing::TestWithParam<AssetEntry> {};
 
 TEST_P(BitmapOracle, QtReadsExactlyThePaintedPixels)
 {
-    const AssetSpec& a = GetParam();
+    const AssetEntry& a = GetParam();
     const auto payload = payloadFile(a.key);
     const auto file = splitPayload(a.format, payload).stream;
     const QImage decoded = QImage::fromData(file.data(), static_cast<int>(file.size()), "BMP");
@@ -189,11 +189,11 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, BitmapOracle, testing::ValuesIn(assetsOf({Fo
 
 // The program's own picture engine makes every payload into a picture (or
 // glyph) of the catalogue size and kind, and draws it without error.
-class ProgramReader : public testing::TestWithParam<AssetSpec> {};
+class ProgramReader : public testing::TestWithParam<AssetEntry> {};
 
 TEST_P(ProgramReader, MakesAndDrawsEveryPayload)
 {
-    const AssetSpec& a = GetParam();
+    const AssetEntry& a = GetParam();
     const auto payload = payloadFile(a.key);
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(a.width) * a.height, 0xff000000u);
     Surface surface{pixels.data(), a.width, a.height, a.width};

@@ -81,7 +81,7 @@ QImage dispatch(std::string_view key)
 
 // The catalogue's promise: exact size, straight-alpha ARGB32, opaque formats
 // opaque everywhere.
-void checkAgainstCatalogue(const QImage& img, const assets::AssetSpec& entry)
+void checkAgainstCatalogue(const QImage& img, const assets::AssetEntry& entry)
 {
     const std::string key(entry.key);
     if (img.width() != entry.width || img.height() != entry.height)
@@ -106,7 +106,7 @@ void checkAgainstCatalogue(const QImage& img, const assets::AssetSpec& entry)
 
 QImage paintAsset(std::string_view key)
 {
-    const assets::AssetSpec* entry = assets::findAsset(key);
+    const assets::AssetEntry* entry = assets::findAsset(key);
     if (!entry)
         throw std::runtime_error("painter: " + std::string(key) + " is not in the catalogue");
     QImage img = dispatch(key);
