@@ -33,7 +33,7 @@ struct Picture::State {
 
 namespace {
 
-// The part of a width × height picture placed at (x, y) that may be drawn.
+// The region of a width × height picture placed at (x, y) that may be drawn.
 Rect drawArea(const Surface& surface, const Rect& clip, int x, int y, int width, int height)
 {
     return Rect{x, y, width, height}.intersected(clip).intersected(surface.bounds());

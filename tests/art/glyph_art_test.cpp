@@ -45,7 +45,7 @@ struct FeatureGlyph {
     QRgb transparent;
     int minHoles;
     int maxHoles;
-    QRect visible;       // the part the button shows at its glyph offset
+    QRect visible;       // what the button shows at its glyph offset
     int holesInVisible;  // transparent pixels there (-1: don't care)
 };
 

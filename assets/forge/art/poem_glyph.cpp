@@ -1,7 +1,7 @@
 // The poem button's glyph (and its underlay Image1, the same bitmap): a
 // rice-paper calligraphy panel lettered "主题诗", with an ink plum branch and
 // a small seal. Pure white is its transparent colour and lies only in the
-// rounded corners, outside the part the button shows.
+// rounded corners, outside what the button shows.
 #include <QLinearGradient>
 #include <cmath>
 

@@ -22,7 +22,7 @@ const Look& lookOf(std::string_view character)
     return *look;
 }
 
-// The part of the portrait the frame shows: its window is 497 × 370 with
+// The region of the portrait the frame shows: its window is 497 × 370 with
 // rounded corners, and a faint haze lies over its top-left strip.
 constexpr double kShownWidth = 497;
 constexpr double kFigureScale = 0.84;
