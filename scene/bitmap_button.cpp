@@ -40,13 +40,8 @@ QPoint BitmapButton::glyphOrigin() const
 
 void BitmapButton::paintEvent(QPaintEvent*)
 {
-    if (buffer_.size() != size())
-        buffer_ = QImage(size(), QImage::Format_RGB32);
-    Surface surface{reinterpret_cast<std::uint32_t*>(buffer_.bits()), buffer_.width(), buffer_.height(),
-                    buffer_.bytesPerLine() / 4};
-
     // 1. What the parent shows beneath the button (the face's corners show it).
-    parent_.paintBeneath(surface, geometry(), pos());
+    Surface surface = parent_.paintBeneathChild(buffer_, *this);
 
     // 2. The face in the state of the moment (normal, hot, pressed, focused).
     QStyleOptionButton opt;

@@ -142,4 +142,14 @@ void ParentView::paintEvent(QPaintEvent* event)
         painter.drawImage(r.topLeft(), backing_, r);
 }
 
+Surface ParentView::paintBeneathChild(QImage& buffer, const QWidget& child) const
+{
+    if (buffer.size() != child.size())
+        buffer = QImage(child.size(), QImage::Format_RGB32);
+    Surface surface{reinterpret_cast<std::uint32_t*>(buffer.bits()), buffer.width(), buffer.height(),
+                    buffer.bytesPerLine() / 4};
+    paintBeneath(surface, child.geometry(), child.pos());
+    return surface;
+}
+
 }  // namespace vm::scene

@@ -33,6 +33,10 @@ public:
     // shows this widget's pixel (x + origin.x, y + origin.y). Used for the
     // widget's own paint and by children that show their parent beneath them.
     void paintBeneath(Surface& target, const QRect& area, const QPoint& origin) const;
+    // Sizes `buffer` (RGB32) to `child` and fills it with what this parent
+    // shows beneath the child: the first step of painting a windowed control
+    // off screen. Returns the buffer as a drawing surface.
+    Surface paintBeneathChild(QImage& buffer, const QWidget& child) const;
 
     // Called with the error of a picture that failed at its first draw.
     void setErrorSink(std::function<void(const Error&)> sink) { errorSink_ = std::move(sink); }

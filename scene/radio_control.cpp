@@ -16,11 +16,7 @@ RadioControl::RadioControl(ParentView& parent) : QRadioButton(&parent), parent_(
 
 void RadioControl::paintEvent(QPaintEvent*)
 {
-    if (buffer_.size() != size())
-        buffer_ = QImage(size(), QImage::Format_RGB32);
-    Surface surface{reinterpret_cast<std::uint32_t*>(buffer_.bits()), buffer_.width(), buffer_.height(),
-                    buffer_.bytesPerLine() / 4};
-    parent_.paintBeneath(surface, geometry(), pos());
+    parent_.paintBeneathChild(buffer_, *this);
     {
         QStyleOptionButton opt;
         initStyleOption(&opt);
