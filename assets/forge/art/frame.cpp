@@ -8,7 +8,7 @@
 #include <string>
 
 #include "assets/forge/art/cast_buttons.h"
-#include "assets/forge/art/thumbnail_cache.h"
+#include "assets/forge/art/figure/thumbnail_cache.h"
 #include "assets/forge/art/fonts.h"
 #include "assets/forge/art/frame_window.h"
 #include "assets/forge/art/lettering_styles.h"

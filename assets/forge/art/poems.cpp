@@ -7,7 +7,7 @@
 #include <string>
 
 #include "assets/forge/art/figure_kit.h"
-#include "assets/forge/art/figure_painter.h"
+#include "assets/forge/art/figure/painter.h"
 #include "assets/forge/art/figures.h"
 #include "assets/forge/art/fonts.h"
 #include "assets/forge/art/protagonist_themes.h"

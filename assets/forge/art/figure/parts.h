@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "assets/forge/art/characters.h"
+#include "assets/forge/art/figure/looks.h"
 
 namespace vm::forge::figart {
 

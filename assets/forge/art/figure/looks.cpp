@@ -1,4 +1,4 @@
-#include "assets/forge/art/characters.h"
+#include "assets/forge/art/figure/looks.h"
 
 namespace vm::forge::figart {
 

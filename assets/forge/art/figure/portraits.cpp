@@ -5,8 +5,8 @@
 #include <string>
 
 #include "assets/forge/art/figure_kit.h"
-#include "assets/forge/art/figure_painter.h"
-#include "assets/forge/art/figures.h"
+#include "assets/forge/art/figure/painter.h"
+#include "assets/forge/art/figure/portraits.h"
 #include "assets/forge/art/fonts.h"
 
 namespace vm::forge {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "assets/forge/art/figure_kit.h"
-#include "assets/forge/art/figure_parts.h"
+#include "assets/forge/art/figure/parts.h"
 
 namespace vm::forge::figart {
 

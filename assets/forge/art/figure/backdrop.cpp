@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "assets/forge/art/figure_kit.h"
-#include "assets/forge/art/figure_painter.h"
+#include "assets/forge/art/figure/painter.h"
 
 namespace vm::forge::figart {
 

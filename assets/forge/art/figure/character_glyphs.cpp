@@ -8,7 +8,7 @@
 #include <string>
 
 #include "assets/forge/art/cast_buttons.h"
-#include "assets/forge/art/thumbnail_cache.h"
+#include "assets/forge/art/figure/thumbnail_cache.h"
 #include "assets/forge/art/subjects.h"
 
 namespace vm::forge {
