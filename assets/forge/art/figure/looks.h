@@ -10,40 +10,42 @@
 namespace vm::forge::figart {
 
 enum class Sex { Female, Male };
-enum class Build { Slim, Average, Broad };
-enum class Expression { Gentle, Calm, Stern, Cold, Grin, Determined, Sly };
+enum class Build { Slim, Average, Broad, Count };
+enum class Expression { Gentle, Calm, Stern, Cold, Grin, Determined, Sly, Count };
 
-// Hair that falls behind the head and body.
-enum class BackHair { None, Short, Long, Wavy, Ponytail, HighBun, LowBun, TwinBuns, Braid, Topknot, Plaits };
+// The part families below are painted through tables indexed by variant
+// (variant_table.h); each enum ends with Count, the number of its variants.
+
+// Hair that falls behind the head and body, and the locks it lays over the
+// chest.
+enum class BackHair { None, Short, Long, Wavy, Ponytail, LowBun, TwinBuns, Braid, Topknot, Plaits, Count };
 // Hair over the forehead.
-enum class Fringe { Swept, Parted, Blunt, Spiky, Messy, Slick, Bald };
+enum class Fringe { Swept, Parted, Blunt, Spiky, Messy, Slick, Bald, Count };
 
-enum class Outfit { CrossRobe, HighCoat, Armour, Dress, ScholarRobe, Leather, OpenVest, Tunic, Regal };
+enum class Outfit { CrossRobe, HighCoat, Armour, Dress, ScholarRobe, Leather, OpenVest, Tunic, Regal, Count };
 enum class Headwear {
-    None, Circlet, Hairpin, Flower, FlowerCrown, StrawHat, HornedHelm, Headband, Crown, SilverCrown, Hood, Bandana
+    None, Circlet, Hairpin, Flower, FlowerCrown, StrawHat, HornedHelm, Headband, Crown, SilverCrown, Bandana, Count
 };
-enum class Beard { None, Stubble, Moustache, Goatee, Full };
-enum class Mark { None, Scar, WarPaint, Glasses, Mole, Tattoo };
+enum class Beard { None, Stubble, Moustache, Goatee, Full, Count };
+enum class Mark { None, Scar, WarPaint, Glasses, Mole, Tattoo, Count };
 
 // What the figure carries: long weapons are slung behind the back, small
 // things are held in front of the chest.
 enum class Prop {
     None, Sword, Halberd, Fan, Dagger, Bird, FlowerSprig, Gourd, Greatsword, WineBowl, Spear, GoStone,
-    Pipa, Axe, Insects, Vial, Lance, Book, Sceptre, RaisedSword, Lute
+    Pipa, Axe, Insects, Vial, Lance, Book, Sceptre, RaisedSword, Count
 };
 
 // The painted world behind the figure.
-enum class Sky { Night, Dusk, Dawn, Day, Interior, Storm, Fire, Mist };
-enum class Celestial { None, Moon, Crescent, Sun, Lantern };
-enum class FarLayer { Mountains, Hills, Rooftops, Forest, Bamboo, Shelves, Pillars, Lanterns, Castle, Lake, Dunes };
-enum class Particles { None, Snow, Embers, Petals, Fireflies, Rain, Leaves, Stars, Motes };
+enum class Celestial { None, Moon, Crescent, Sun, Lantern, Count };
+enum class FarLayer { Mountains, Hills, Rooftops, Forest, Bamboo, Shelves, Pillars, Lanterns, Castle, Lake, Dunes, Count };
+enum class Particles { None, Snow, Embers, Petals, Fireflies, Rain, Leaves, Stars, Motes, Count };
 
 struct Palette {
     std::uint32_t skin, hair, hairShine, eyes, primary, secondary, trim, line;
 };
 
 struct Backdrop {
-    Sky sky;
     std::uint32_t top, bottom;  // sky gradient
     Celestial celestial;
     std::uint32_t light;        // moon, sun or lantern colour; also the glow behind the figure
