@@ -1,8 +1,12 @@
 // Portraits and head-and-shoulders thumbnails: the same figure, placed in its
 // scene with its name lettered, or cropped close on a plain ground.
 #include <QLinearGradient>
+#include <array>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
+
+#include "assets/catalogue.h"
 
 #include "assets/forge/art/figure_kit.h"
 #include "assets/forge/art/figure/painter.h"
@@ -15,11 +19,38 @@ namespace {
 
 using namespace figart;
 
-const Look& lookOf(std::string_view character)
+const Look& lookNamed(std::string_view character)
 {
     const Look* look = findLook(character);
     if (!look) throw std::invalid_argument("no character named \"" + std::string(character) + "\" in the roster");
     return *look;
+}
+
+// Each portrait's size is its catalogue row's, "<name>.Picture", joined when
+// compiling: a figure without a catalogue picture does not build.
+struct PortraitSize {
+    int width, height;
+};
+
+constexpr PortraitSize catalogueSizeOf(std::string_view character)
+{
+    constexpr std::string_view suffix = ".Picture";
+    for (const assets::AssetEntry& a : assets::kCatalogue)
+        if (a.key.size() == character.size() + suffix.size() && a.key.starts_with(character) &&
+            a.key.ends_with(suffix))
+            return {a.width, a.height};
+    throw "a figure has no portrait in the catalogue";
+}
+
+constexpr std::array<PortraitSize, kLooks.size()> kPortraitSizes = [] {
+    std::array<PortraitSize, kLooks.size()> sizes{};
+    for (std::size_t i = 0; i < kLooks.size(); ++i) sizes[i] = catalogueSizeOf(kLooks[i].name);
+    return sizes;
+}();
+
+PortraitSize portraitSizeOf(const Look& look)
+{
+    return kPortraitSizes[static_cast<std::size_t>(&look - kLooks.data())];
 }
 
 // The region of the portrait the frame shows: its window is 497 × 370 with
@@ -61,8 +92,8 @@ void letterName(QPainter& p, const Look& look, double height)
 
 QImage paintPortrait(std::string_view character)
 {
-    const Look& look = lookOf(character);
-    const int width = 500, height = character == "Fennick" ? 370 : 371;
+    const Look& look = lookNamed(character);
+    const auto [width, height] = portraitSizeOf(look);
     QImage img = canvas(width, height, Qt::black);
     {
         QPainter p(&img);
@@ -126,6 +157,6 @@ QImage paintThumbnail(const Look& look)
 
 }  // namespace figart
 
-QImage paintHeadThumbnail(std::string_view character) { return paintThumbnail(lookOf(character)); }
+QImage paintHeadThumbnail(std::string_view character) { return paintThumbnail(lookNamed(character)); }
 
 }  // namespace vm::forge
