@@ -3,8 +3,8 @@
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
-#include "assets/forge/art/characters.h"
-#include "assets/forge/art/figure_painter.h"
+#include "assets/forge/art/figure/looks.h"
+#include "assets/forge/art/figure/painter.h"
 #include "assets/forge/art/figures.h"
 #include "assets/forge/art/weapon_names.h"
 
