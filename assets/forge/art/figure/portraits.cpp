@@ -11,7 +11,7 @@
 #include "assets/forge/art/figure_kit.h"
 #include "assets/forge/art/figure/painter.h"
 #include "assets/forge/art/figure/portraits.h"
-#include "assets/forge/art/fonts.h"
+#include "assets/forge/art/kit/fonts.h"
 
 namespace vm::forge {
 
