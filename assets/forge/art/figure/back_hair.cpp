@@ -2,12 +2,14 @@
 // chest; one row of painters per style.
 #include <array>
 
-#include "assets/forge/art/figure_kit.h"
 #include "assets/forge/art/figure/hair_strokes.h"
 #include "assets/forge/art/figure/parts.h"
 #include "assets/forge/art/figure/variant_table.h"
+#include "assets/forge/art/kit/colour.h"
 
 namespace vm::forge::figart {
+
+using namespace kit;
 
 namespace {
 

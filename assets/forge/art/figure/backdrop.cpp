@@ -5,11 +5,16 @@
 #include <array>
 #include <cmath>
 
-#include "assets/forge/art/figure_kit.h"
 #include "assets/forge/art/figure/painter.h"
 #include "assets/forge/art/figure/variant_table.h"
+#include "assets/forge/art/kit/colour.h"
+#include "assets/forge/art/kit/glow.h"
+#include "assets/forge/art/kit/motifs.h"
+#include "assets/forge/art/kit/random.h"
 
 namespace vm::forge::figart {
+
+using namespace kit;
 
 namespace {
 
@@ -31,7 +36,7 @@ void moon(QPainter& p, const Look& look, const Frame& f)
 {
     const QColor light = rgb(look.scene.light);
     const QPointF c(f.lightX, f.h * 0.22);
-    glow(p, c, f.h * 0.32, withAlpha(light, 110));
+    radialGlow(p, c, f.h * 0.32, withAlpha(light, 110));
     QRadialGradient g(c - QPointF(8, 8), f.h * 0.12);
     g.setColorAt(0, light.lighter(110));
     g.setColorAt(1, mix(light, rgb(look.scene.top), 0.25));
@@ -48,7 +53,7 @@ void crescent(QPainter& p, const Look& look, const Frame& f)
 {
     const QColor light = rgb(look.scene.light);
     const QPointF c(f.lightX, f.h * 0.22);
-    glow(p, c, f.h * 0.28, withAlpha(light, 90));
+    radialGlow(p, c, f.h * 0.28, withAlpha(light, 90));
     QPainterPath moon;
     moon.addEllipse(c, f.h * 0.085, f.h * 0.085);
     QPainterPath bite;
@@ -60,14 +65,14 @@ void sun(QPainter& p, const Look& look, const Frame& f)
 {
     const QColor light = rgb(look.scene.light);
     const QPointF c(f.lightX, f.h * 0.22);
-    glow(p, c, f.h * 0.45, withAlpha(light, 150));
-    glow(p, c, f.h * 0.12, withAlpha(QColor(255, 255, 255), 200));
+    radialGlow(p, c, f.h * 0.45, withAlpha(light, 150));
+    radialGlow(p, c, f.h * 0.12, withAlpha(QColor(255, 255, 255), 200));
 }
 
 void lanternLight(QPainter& p, const Look& look, const Frame& f)
 {
     const QColor light = rgb(look.scene.light);
-    glow(p, QPointF(f.figureX, f.h * 0.35), f.h * 0.7, withAlpha(light, 120));
+    radialGlow(p, QPointF(f.figureX, f.h * 0.35), f.h * 0.7, withAlpha(light, 120));
 }
 
 using LightPainter = void (*)(QPainter&, const Look&, const Frame&);
@@ -289,7 +294,7 @@ void innLanterns(QPainter& p, Rng& rng, const Look& look, const Frame& f)
         const double x = w * (0.08 + k * 0.22) + rng.range(-10, 10), y = h * rng.range(0.14, 0.32);
         p.setPen(QPen(c.darker(160), 1.5));
         p.drawLine(QPointF(x, h * 0.06), QPointF(x, y - 18));
-        glow(p, QPointF(x, y), 60, withAlpha(rgb(look.scene.light), 120));
+        radialGlow(p, QPointF(x, y), 60, withAlpha(rgb(look.scene.light), 120));
         QRadialGradient g(QPointF(x - 4, y - 4), 22);
         g.setColorAt(0, QColor(255, 200, 120));
         g.setColorAt(1, QColor(190, 40, 30));
@@ -427,7 +432,7 @@ void embers(QPainter& p, Rng& rng, const Look& look, const Frame& f)
     const QColor c = rgb(look.scene.particleColour);
     for (int k = 0; k < 70; ++k) {
         const QPointF at(rng.range(0, f.w), rng.range(0, f.h));
-        glow(p, at, rng.range(3, 8), withAlpha(c, 200));
+        radialGlow(p, at, rng.range(3, 8), withAlpha(c, 200));
     }
 }
 
@@ -449,7 +454,7 @@ void glowingMotes(QPainter& p, Rng& rng, const Look& look, const Frame& f)
     const QColor c = rgb(look.scene.particleColour);
     for (int k = 0; k < 40; ++k) {
         const QPointF at(rng.range(0, f.w), rng.range(f.h * 0.2, f.h));
-        glow(p, at, rng.range(3, 9), withAlpha(c, look.scene.particles == Particles::Motes ? 110 : 210));
+        radialGlow(p, at, rng.range(3, 9), withAlpha(c, look.scene.particles == Particles::Motes ? 110 : 210));
     }
 }
 
@@ -522,7 +527,7 @@ void paintBackdrop(QPainter& p, const Look& look, double width, double height, b
         rowOf(kScenery, look.scene.far).paint(p, rng, look, f);
     }
     // The light that sets the figure off from its world.
-    glow(p, QPointF(figureX, height * 0.42), height * 0.55, withAlpha(rgb(look.scene.light), detail ? 70 : 90));
+    radialGlow(p, QPointF(figureX, height * 0.42), height * 0.55, withAlpha(rgb(look.scene.light), detail ? 70 : 90));
     p.restore();
 }
 

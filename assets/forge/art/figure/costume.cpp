@@ -4,11 +4,13 @@
 #include <array>
 #include <cmath>
 
-#include "assets/forge/art/figure_kit.h"
 #include "assets/forge/art/figure/parts.h"
 #include "assets/forge/art/figure/variant_table.h"
+#include "assets/forge/art/kit/colour.h"
 
 namespace vm::forge::figart {
+
+using namespace kit;
 
 namespace {
 

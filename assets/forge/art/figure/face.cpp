@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <array>
 
-#include "assets/forge/art/figure_kit.h"
 #include "assets/forge/art/figure/face_marks.h"
 #include "assets/forge/art/figure/parts.h"
 #include "assets/forge/art/figure/variant_table.h"
+#include "assets/forge/art/kit/colour.h"
 
 namespace vm::forge::figart {
+
+using namespace kit;
 
 namespace {
 

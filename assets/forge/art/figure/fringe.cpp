@@ -6,12 +6,15 @@
 #include <cmath>
 #include <vector>
 
-#include "assets/forge/art/figure_kit.h"
 #include "assets/forge/art/figure/hair_strokes.h"
 #include "assets/forge/art/figure/parts.h"
 #include "assets/forge/art/figure/variant_table.h"
+#include "assets/forge/art/kit/colour.h"
+#include "assets/forge/art/kit/random.h"
 
 namespace vm::forge::figart {
+
+using namespace kit;
 
 namespace {
 

@@ -1,12 +1,14 @@
 #include "assets/forge/art/figure/hair_strokes.h"
+#include "assets/forge/art/kit/colour.h"
 
 #include <QLinearGradient>
 #include <cmath>
 
-#include "assets/forge/art/figure_kit.h"
 #include "assets/forge/art/figure/parts.h"
 
 namespace vm::forge::figart {
+
+using namespace kit;
 
 namespace {
 

@@ -1,11 +1,13 @@
 // Measurements and colours every part of a figure shares.
 #include <array>
 
-#include "assets/forge/art/figure_kit.h"
 #include "assets/forge/art/figure/parts.h"
 #include "assets/forge/art/figure/variant_table.h"
+#include "assets/forge/art/kit/colour.h"
 
 namespace vm::forge::figart {
+
+using namespace kit;
 
 namespace {
 

@@ -7,17 +7,23 @@
 #include <string>
 
 #include "assets/catalogue.h"
-
-#include "assets/forge/art/figure_kit.h"
 #include "assets/forge/art/figure/painter.h"
 #include "assets/forge/art/figure/portraits.h"
+#include "assets/forge/art/kit/canvas.h"
+#include "assets/forge/art/kit/colour.h"
 #include "assets/forge/art/kit/fonts.h"
+#include "assets/forge/art/kit/glow.h"
+#include "assets/forge/art/kit/lettering.h"
+#include "assets/forge/art/kit/paper.h"
+#include "assets/forge/art/kit/random.h"
+#include "assets/forge/art/kit/seal.h"
 
 namespace vm::forge {
 
 namespace {
 
 using namespace figart;
+using namespace kit;
 
 const Look& lookNamed(std::string_view character)
 {
@@ -75,7 +81,7 @@ void letterName(QPainter& p, const Look& look, double height)
     const QColor light = rgb(look.scene.light);
     const QColor ink = rgb(look.colours.line);
     // A soft dark pool behind the lettering so it reads on any scene.
-    glow(p, QPointF(x + blockW / 2, baseline - 4), blockW * 0.75, withAlpha(ink.darker(200), 120));
+    radialGlow(p, QPointF(x + blockW / 2, baseline - 4), blockW * 0.75, withAlpha(ink.darker(200), 120));
     outlinedText(p, nameFont, QPointF(x, baseline), name, QColor(255, 246, 214), mix(QColor(226, 176, 74), light, 0.2),
                  QColor(30, 18, 10), 4.0);
     // Epithet in brush lettering with a thin gold rule before it.
@@ -85,7 +91,7 @@ void letterName(QPainter& p, const Look& look, double height)
     outlinedText(p, epithetFont, QPointF(x + 32, ey), epithet, QColor(250, 244, 230), QColor(236, 222, 196),
                  QColor(20, 14, 10), 3.0);
     // A seal with the epithet's first character, after the name.
-    seal(p, QRectF(x + nameW + 8, baseline - 30, 24, 24), epithet.left(1), artFont(Face::Kai, 16));
+    paintSeal(p, sheetSeal(QRectF(x + nameW + 8, baseline - 30, 24, 24)), epithet.left(1), artFont(Face::Kai, 16));
 }
 
 }  // namespace
@@ -94,7 +100,7 @@ QImage paintPortrait(std::string_view character)
 {
     const Look& look = lookNamed(character);
     const auto [width, height] = portraitSizeOf(look);
-    QImage img = canvas(width, height, Qt::black);
+    QImage img = newCanvas(width, height, Qt::black, QImage::Format_ARGB32);
     {
         QPainter p(&img);
         prepare(p);
@@ -126,7 +132,7 @@ QImage paintThumbnail(const Look& look)
     // Painted at four times the size and reduced, so the small features
     // (eyes, mouth) come out as smooth shapes rather than broken pixels.
     constexpr int kScale = 4, kSize = 50;
-    QImage big = canvas(kSize * kScale, kSize * kScale, Qt::black);
+    QImage big = newCanvas(kSize * kScale, kSize * kScale, Qt::black, QImage::Format_ARGB32);
     {
         QPainter p(&big);
         prepare(p);
@@ -146,7 +152,7 @@ QImage paintThumbnail(const Look& look)
         g.setColorAt(0, top);
         g.setColorAt(1, bottom);
         p.fillRect(QRectF(0, 0, kSize, kSize), g);
-        glow(p, QPointF(kSize / 2.0, kSize * 0.4), kSize * 0.5, withAlpha(rgb(look.scene.light), 60));
+        radialGlow(p, QPointF(kSize / 2.0, kSize * 0.4), kSize * 0.5, withAlpha(rgb(look.scene.light), 60));
         p.translate(kSize / 2.0, 22);
         p.scale(0.205, 0.205);
         paintFigure(p, look);

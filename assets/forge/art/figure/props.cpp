@@ -5,11 +5,14 @@
 #include <array>
 #include <cmath>
 
-#include "assets/forge/art/figure_kit.h"
 #include "assets/forge/art/figure/parts.h"
 #include "assets/forge/art/figure/variant_table.h"
+#include "assets/forge/art/kit/colour.h"
+#include "assets/forge/art/kit/glow.h"
 
 namespace vm::forge::figart {
+
+using namespace kit;
 
 namespace {
 
@@ -123,7 +126,7 @@ void flower(QPainter& p, QPointF c, double r, const QColor& petal)
 
 void insect(QPainter& p, QPointF c, double size, double angle, const QColor& glowColour)
 {
-    glow(p, c, size * 2.2, withAlpha(glowColour, 90));
+    radialGlow(p, c, size * 2.2, withAlpha(glowColour, 90));
     p.save();
     p.translate(c);
     p.rotate(angle);
