@@ -162,6 +162,7 @@ void fur(QPainter& p, const Look& look, const Body& b, const QColor& c)
     }
 }
 
+// A robe crossed at the breast, tied with a knotted sash.
 void crossRobe(QPainter& p, const Look& look, const Body& b)
 {
     const QColor second = rgb(look.colours.secondary);
@@ -307,6 +308,8 @@ void dress(QPainter& p, const Look& look, const Body& b)
     p.drawEllipse(QPointF(0, 142), 5, 5);
 }
 
+// Close-fitting leather: high collar, a buckled strap, scarf tails and a
+// light guard on one shoulder.
 void leather(QPainter& p, const Look& look, const Body& b)
 {
     const QColor primary = rgb(look.colours.primary);
