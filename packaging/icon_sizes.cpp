@@ -15,8 +15,10 @@
 // which brings back the edges the averaging softened.
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>
@@ -225,6 +227,10 @@ int main(int argc, char** argv)
 
     // Image plugins need an application object; no display is wanted.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Nor, often, a runtime directory; a private one keeps Qt quiet.
+    QTemporaryDir runtimeDir;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
 
