@@ -23,7 +23,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = amd64 ] || fail "Architecture is '$(field Architecture)'"
 [ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer is '$(field Maintainer)'"
-[ "$(field Description | wc -l)" -ge 2 ] || fail "the description has no long part"
+[ "$(field Description | wc -l)" -ge 2 ] || fail "the description has no extended text"
 
 depends=$(field Depends)
 echo "Depends: $depends"
