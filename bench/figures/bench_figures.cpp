@@ -17,7 +17,7 @@ void BM_Portrait(benchmark::State& state)
 {
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(paintPortrait(figart::kLooks[i++ % figart::kLooks.size()].name));
+        benchmark::DoNotOptimize(paintPortrait(figart::castOf(figart::kLooks[i++ % figart::kLooks.size()]).name));
     }
 }
 BENCHMARK(BM_Portrait)->Unit(benchmark::kMillisecond);
@@ -54,7 +54,7 @@ void BM_AllFigurePictures(benchmark::State& state)
 {
     for (auto _ : state) {
         for (const auto& look : figart::kLooks) {
-            benchmark::DoNotOptimize(paintPortrait(look.name));
+            benchmark::DoNotOptimize(paintPortrait(figart::castOf(look).name));
             benchmark::DoNotOptimize(figart::paintThumbnail(look));
         }
         for (const auto& w : kWeaponArt) benchmark::DoNotOptimize(paintWeaponPicture(w.pictureKey));

@@ -517,7 +517,7 @@ static_assert(paintersCoverEveryVariant(kDrifts));
 
 void paintBackdrop(QPainter& p, const Look& look, double width, double height, bool detail)
 {
-    Rng rng(seedOf(look.name) ^ 0xBAC4D209ull);
+    Rng rng(seedOf(castOf(look).name) ^ 0xBAC4D209ull);
     const double figureX = look.figureLeft ? width * 0.34 : width * 0.64;
     const Frame f{width, height, figureX, look.figureLeft ? width * 0.78 : width * 0.2};
     p.save();
@@ -533,7 +533,7 @@ void paintBackdrop(QPainter& p, const Look& look, double width, double height, b
 
 void paintParticles(QPainter& p, const Look& look, double width, double height)
 {
-    Rng rng(seedOf(look.name) ^ 0x5C477E5ull);
+    Rng rng(seedOf(castOf(look).name) ^ 0x5C477E5ull);
     const Frame f{width, height, 0, 0};
     p.save();
     p.setPen(Qt::NoPen);

@@ -149,7 +149,7 @@ void paintFrontHair(QPainter& p, const Look& look)
     if (!shapeOf) return;
     // Every random draw of the fringe comes from this one sequence, in order:
     // the tips, the notches, then the spikes.
-    Rng rng(seedOf(look.name) ^ 0xF1F1);
+    Rng rng(seedOf(castOf(look).name) ^ 0xF1F1);
     const FringeShape shape = shapeOf(rng);
     if (shape.sideLen > 0) sideLocks(p, look, shape.sideLen);
     QPainterPath cap = capPath(rng, shape);

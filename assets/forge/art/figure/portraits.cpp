@@ -1,12 +1,10 @@
 // Portraits and head-and-shoulders thumbnails: the same figure, placed in its
 // scene with its name lettered, or cropped close on a plain ground.
 #include <QLinearGradient>
-#include <array>
-#include <cstddef>
+#include <QSize>
 #include <stdexcept>
 #include <string>
 
-#include "assets/catalogue.h"
 #include "assets/forge/art/figure/painter.h"
 #include "assets/forge/art/figure/portraits.h"
 #include "assets/forge/art/kit/canvas.h"
@@ -17,6 +15,8 @@
 #include "assets/forge/art/kit/paper.h"
 #include "assets/forge/art/kit/random.h"
 #include "assets/forge/art/kit/seal.h"
+#include "design/cast.h"
+#include "design/catalogue.h"
 
 namespace vm::forge {
 
@@ -32,31 +32,11 @@ const Look& lookNamed(std::string_view character)
     return *look;
 }
 
-// Each portrait's size is its catalogue row's, "<name>.Picture", joined when
-// compiling: a figure without a catalogue picture does not build.
-struct PortraitSize {
-    int width, height;
-};
-
-constexpr PortraitSize catalogueSizeOf(std::string_view character)
+// The portrait's size is its catalogue row's: one of them is a row shorter.
+QSize portraitSizeOf(const Look& look)
 {
-    constexpr std::string_view suffix = ".Picture";
-    for (const assets::AssetEntry& a : assets::kCatalogue)
-        if (a.key.size() == character.size() + suffix.size() && a.key.starts_with(character) &&
-            a.key.ends_with(suffix))
-            return {a.width, a.height};
-    throw "a figure has no portrait in the catalogue";
-}
-
-constexpr std::array<PortraitSize, kLooks.size()> kPortraitSizes = [] {
-    std::array<PortraitSize, kLooks.size()> sizes{};
-    for (std::size_t i = 0; i < kLooks.size(); ++i) sizes[i] = catalogueSizeOf(kLooks[i].name);
-    return sizes;
-}();
-
-PortraitSize portraitSizeOf(const Look& look)
-{
-    return kPortraitSizes[static_cast<std::size_t>(&look - kLooks.data())];
+    const design::AssetEntry& entry = design::portraitAsset(castOf(look));
+    return {entry.width, entry.height};
 }
 
 // The region of the portrait the frame shows: its window is 497 × 370 with
@@ -67,8 +47,8 @@ constexpr double kFaceY = 118;
 
 void letterName(QPainter& p, const Look& look, double height)
 {
-    const QString name = QString::fromUtf8(look.name.data(), static_cast<qsizetype>(look.name.size()));
-    const QString epithet = QString::fromUtf8(look.epithet.data(), static_cast<qsizetype>(look.epithet.size()));
+    const QString name = QString::fromUtf8(castOf(look).name.data(), static_cast<qsizetype>(castOf(look).name.size()));
+    const QString epithet = QString::fromUtf8(castOf(look).epithet.data(), static_cast<qsizetype>(castOf(look).epithet.size()));
     const QFont nameFont = artFont(Face::SerifBold, 44);
     const QFont epithetFont = artFont(Face::Kai, 24);
     const double nameW = textWidth(nameFont, name);
@@ -99,7 +79,8 @@ void letterName(QPainter& p, const Look& look, double height)
 QImage paintPortrait(std::string_view character)
 {
     const Look& look = lookNamed(character);
-    const auto [width, height] = portraitSizeOf(look);
+    const QSize size = portraitSizeOf(look);
+    const int width = size.width(), height = size.height();
     QImage img = newCanvas(width, height, Qt::black, QImage::Format_ARGB32);
     {
         QPainter p(&img);
@@ -121,7 +102,7 @@ QImage paintPortrait(std::string_view character)
         for (int x = static_cast<int>(kShownWidth); x < width; ++x) line[x] = line[static_cast<int>(kShownWidth) - 1];
     }
     vignette(img, 0.35);
-    addGrain(img, seedOf(look.name), 3);
+    addGrain(img, seedOf(castOf(look).name), 3);
     return img;
 }
 
