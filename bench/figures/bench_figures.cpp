@@ -7,6 +7,7 @@
 #include "assets/forge/art/figure/painter.h"
 #include "assets/forge/art/figures.h"
 #include "assets/forge/art/weapon_names.h"
+#include "design/cast.h"
 
 namespace {
 
@@ -42,9 +43,9 @@ BENCHMARK(BM_WeaponPicture)->Unit(benchmark::kMillisecond);
 
 void BM_ThemePoem(benchmark::State& state)
 {
-    static constexpr const char* kWho[] = {"Arvenel", "Ashvane", "Belisse", "Zephrine"};
     std::size_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(paintThemePoem(kWho[i++ % 4]));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(paintThemePoem(vm::design::kProtagonists[i++ % vm::design::kProtagonists.size()].name()));
 }
 BENCHMARK(BM_ThemePoem)->Unit(benchmark::kMillisecond);
 
@@ -58,8 +59,7 @@ void BM_AllFigurePictures(benchmark::State& state)
             benchmark::DoNotOptimize(figart::paintThumbnail(look));
         }
         for (const auto& w : kWeaponArt) benchmark::DoNotOptimize(paintWeaponPicture(w.pictureKey));
-        for (const char* who : {"Arvenel", "Ashvane", "Belisse", "Zephrine"})
-            benchmark::DoNotOptimize(paintThemePoem(who));
+        for (const auto& who : vm::design::kProtagonists) benchmark::DoNotOptimize(paintThemePoem(who.name()));
     }
 }
 BENCHMARK(BM_AllFigurePictures)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -71,7 +71,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     // Load the fonts before timing anything.
-    (void)paintThemePoem("Arvenel");
+    (void)paintThemePoem(vm::design::kProtagonists[0].name());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
