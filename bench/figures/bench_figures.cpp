@@ -6,7 +6,7 @@
 #include "assets/forge/art/characters.h"
 #include "assets/forge/art/figure_painter.h"
 #include "assets/forge/art/figures.h"
-#include "assets/forge/art/weapon_names.h"
+#include "assets/forge/art/sheets/weapon_names.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "art_fixture.h"
-#include "assets/forge/art/weapon_backdrop.h"
-#include "assets/forge/art/weapon_labels.h"
-#include "assets/forge/art/weapon_names.h"
+#include "assets/forge/art/sheets/weapon_backdrop.h"
+#include "assets/forge/art/sheets/weapon_labels.h"
+#include "assets/forge/art/sheets/weapon_names.h"
 #include "scene/design_table.h"
 
 namespace vm::forge::test {

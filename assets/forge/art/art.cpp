@@ -8,8 +8,10 @@
 #include "assets/catalogue.h"
 #include "assets/forge/art/cast_buttons.h"
 #include "assets/forge/art/figures.h"
+#include "assets/forge/art/interface/interface.h"
+#include "assets/forge/art/sheets/sheets.h"
+#include "assets/forge/art/sheets/weapon_names.h"
 #include "assets/forge/art/subjects.h"
-#include "assets/forge/art/weapon_names.h"
 #include "scene/design_table.h"
 
 namespace vm::forge {

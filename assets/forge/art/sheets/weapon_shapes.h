@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QPainter>
 
-#include "assets/forge/art/weapon_names.h"
+#include "assets/forge/art/sheets/weapon_names.h"
 
 namespace vm::forge::figart {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "assets/forge/art/figure_painter.h"
-#include "assets/forge/art/figures.h"
+#include "assets/forge/art/sheets/sheets.h"
 #include "assets/forge/art/kit/canvas.h"
 #include "assets/forge/art/kit/colour.h"
 #include "assets/forge/art/kit/fonts.h"
@@ -17,7 +17,7 @@
 #include "assets/forge/art/kit/paper.h"
 #include "assets/forge/art/kit/random.h"
 #include "assets/forge/art/kit/seal.h"
-#include "assets/forge/art/protagonist_themes.h"
+#include "assets/forge/art/sheets/protagonist_themes.h"
 
 namespace vm::forge {
 

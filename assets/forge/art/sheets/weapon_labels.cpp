@@ -13,9 +13,10 @@
 #include "assets/forge/art/kit/glow.h"
 #include "assets/forge/art/kit/lettering.h"
 #include "assets/forge/art/kit/palette.h"
+#include "assets/forge/art/sheets/sheets.h"
 #include "assets/forge/art/subjects.h"
-#include "assets/forge/art/weapon_labels.h"
-#include "assets/forge/art/weapon_names.h"
+#include "assets/forge/art/sheets/weapon_labels.h"
+#include "assets/forge/art/sheets/weapon_names.h"
 
 namespace vm::forge {
 namespace {

@@ -1,6 +1,6 @@
 // One drawing routine per kind of weapon, built from a few shared parts:
 // blades, shafts, grips, guards and tassels.
-#include "assets/forge/art/weapon_shapes.h"
+#include "assets/forge/art/sheets/weapon_shapes.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

@@ -13,7 +13,7 @@
 #include "assets/forge/art/kit/noise.h"
 #include "assets/forge/art/kit/palette.h"
 #include "assets/forge/art/kit/seal.h"
-#include "assets/forge/art/subjects.h"
+#include "assets/forge/art/interface/interface.h"
 
 namespace vm::forge {
 namespace {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "assets/forge/art/figures.h"
+#include "assets/forge/art/sheets/sheets.h"
 #include "assets/forge/art/kit/canvas.h"
 #include "assets/forge/art/kit/colour.h"
 #include "assets/forge/art/kit/fonts.h"
@@ -16,9 +16,9 @@
 #include "assets/forge/art/kit/paper.h"
 #include "assets/forge/art/kit/random.h"
 #include "assets/forge/art/kit/seal.h"
-#include "assets/forge/art/protagonist_themes.h"
-#include "assets/forge/art/weapon_names.h"
-#include "assets/forge/art/weapon_shapes.h"
+#include "assets/forge/art/sheets/protagonist_themes.h"
+#include "assets/forge/art/sheets/weapon_names.h"
+#include "assets/forge/art/sheets/weapon_shapes.h"
 
 namespace vm::forge {
 

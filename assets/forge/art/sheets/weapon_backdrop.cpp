@@ -12,8 +12,8 @@
 #include "assets/forge/art/kit/lettering.h"
 #include "assets/forge/art/kit/palette.h"
 #include "assets/forge/art/kit/paper.h"
-#include "assets/forge/art/subjects.h"
-#include "assets/forge/art/weapon_backdrop.h"
+#include "assets/forge/art/sheets/sheets.h"
+#include "assets/forge/art/sheets/weapon_backdrop.h"
 
 namespace vm::forge {
 namespace {

@@ -10,7 +10,7 @@
 #include "assets/forge/art/kit/glow.h"
 #include "assets/forge/art/kit/lettering.h"
 #include "assets/forge/art/kit/palette.h"
-#include "assets/forge/art/subjects.h"
+#include "assets/forge/art/interface/interface.h"
 
 namespace vm::forge {
 namespace {

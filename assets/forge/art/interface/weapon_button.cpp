@@ -12,7 +12,7 @@
 #include "assets/forge/art/kit/key_colour.h"
 #include "assets/forge/art/kit/lettering.h"
 #include "assets/forge/art/kit/palette.h"
-#include "assets/forge/art/subjects.h"
+#include "assets/forge/art/interface/interface.h"
 
 namespace vm::forge {
 namespace {

@@ -15,7 +15,7 @@
 #include "assets/forge/art/kit/paper.h"
 #include "assets/forge/art/kit/random.h"
 #include "assets/forge/art/kit/seal.h"
-#include "assets/forge/art/subjects.h"
+#include "assets/forge/art/interface/interface.h"
 
 namespace vm::forge {
 namespace {
