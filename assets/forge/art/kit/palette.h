@@ -9,15 +9,12 @@
 namespace vm::forge::palette {
 
 inline const QColor kParchment{243, 233, 210};
-inline const QColor kParchmentDeep{226, 208, 170};
-inline const QColor kParchmentEdge{196, 170, 122};
 inline const QColor kRicePaper{250, 246, 236};
 
 inline const QColor kInk{38, 36, 46};
 inline const QColor kIndigoNight{20, 27, 52};
 inline const QColor kIndigo{33, 45, 86};
 inline const QColor kIndigoMid{58, 76, 128};
-inline const QColor kIndigoMist{120, 136, 176};
 
 inline const QColor kGold{201, 162, 74};
 inline const QColor kGoldLight{236, 211, 142};
