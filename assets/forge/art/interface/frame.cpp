@@ -9,6 +9,7 @@
 
 #include "assets/forge/art/cast_buttons.h"
 #include "assets/forge/art/interface/frame_window.h"
+#include "assets/forge/art/interface/interface.h"
 #include "assets/forge/art/kit/canvas.h"
 #include "assets/forge/art/kit/colour.h"
 #include "assets/forge/art/kit/fonts.h"
@@ -20,7 +21,6 @@
 #include "assets/forge/art/kit/paper.h"
 #include "assets/forge/art/kit/random.h"
 #include "assets/forge/art/kit/seal.h"
-#include "assets/forge/art/interface/interface.h"
 #include "assets/forge/art/subjects.h"
 #include "assets/forge/art/thumbnail_cache.h"
 

@@ -5,6 +5,7 @@
 #include <QRadialGradient>
 #include <cmath>
 
+#include "assets/forge/art/interface/interface.h"
 #include "assets/forge/art/kit/canvas.h"
 #include "assets/forge/art/kit/colour.h"
 #include "assets/forge/art/kit/fonts.h"
@@ -13,7 +14,6 @@
 #include "assets/forge/art/kit/noise.h"
 #include "assets/forge/art/kit/palette.h"
 #include "assets/forge/art/kit/seal.h"
-#include "assets/forge/art/interface/interface.h"
 
 namespace vm::forge {
 namespace {

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "assets/forge/art/figure_painter.h"
-#include "assets/forge/art/sheets/sheets.h"
 #include "assets/forge/art/kit/canvas.h"
 #include "assets/forge/art/kit/colour.h"
 #include "assets/forge/art/kit/fonts.h"
@@ -18,6 +17,8 @@
 #include "assets/forge/art/kit/random.h"
 #include "assets/forge/art/kit/seal.h"
 #include "assets/forge/art/sheets/protagonist_themes.h"
+#include "assets/forge/art/sheets/sheets.h"
+#include "assets/forge/art/subjects.h"
 
 namespace vm::forge {
 
@@ -35,11 +36,17 @@ constexpr double kVerseCell = 40;
 // The rounded corners and the rim of the sheet. The corner radius and the
 // softness of its edge give transparent corners whose first 52 pixels of the
 // top row and left column are clear, and a one-pixel rim of alpha 232 along
-// the straight edges. Arvenel's sheet sits flush against the panel's edge on
-// the right, so its right edge stays opaque.
+// the straight edges. A sheet whose control reaches the detail panel's right
+// edge keeps that edge opaque.
 constexpr double kCornerRadius = 66.5;
 constexpr double kCornerSoftness = 2.0;
 constexpr int kRimAlpha = 232;
+
+bool reachesPanelEdge(std::string_view protagonist)
+{
+    const QRect sheet = designRect(std::string(protagonist) + "主题诗");
+    return sheet.left() + sheet.width() >= designRect("Panel1").width();
+}
 
 void cutCorners(QImage& img, bool opaqueRightEdge)
 {
@@ -174,7 +181,7 @@ QImage paintThemePoem(std::string_view protagonist)
         p.drawRoundedRect(QRectF(16, 16, kWidth - 32, kHeight - 32), kCornerRadius - 17, kCornerRadius - 17);
     }
     addGrain(img, seedOf(protagonist) ^ 0x7A, 3);
-    cutCorners(img, protagonist == "Arvenel");
+    cutCorners(img, reachesPanelEdge(protagonist));
     return img;
 }
 

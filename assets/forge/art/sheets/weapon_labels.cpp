@@ -2,6 +2,8 @@
 // with a glow in its owner's colour, on a transparent ground. Each label
 // keeps inside its control's rectangle and inside the lettering box, so
 // nothing visible is cut off where the control clips it.
+#include "assets/forge/art/sheets/weapon_labels.h"
+
 #include <QLinearGradient>
 #include <algorithm>
 #include <stdexcept>
@@ -14,9 +16,8 @@
 #include "assets/forge/art/kit/lettering.h"
 #include "assets/forge/art/kit/palette.h"
 #include "assets/forge/art/sheets/sheets.h"
-#include "assets/forge/art/subjects.h"
-#include "assets/forge/art/sheets/weapon_labels.h"
 #include "assets/forge/art/sheets/weapon_names.h"
+#include "assets/forge/art/subjects.h"
 
 namespace vm::forge {
 namespace {

@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "assets/forge/art/sheets/sheets.h"
 #include "assets/forge/art/kit/canvas.h"
 #include "assets/forge/art/kit/colour.h"
 #include "assets/forge/art/kit/fonts.h"
@@ -17,6 +16,7 @@
 #include "assets/forge/art/kit/random.h"
 #include "assets/forge/art/kit/seal.h"
 #include "assets/forge/art/sheets/protagonist_themes.h"
+#include "assets/forge/art/sheets/sheets.h"
 #include "assets/forge/art/sheets/weapon_names.h"
 #include "assets/forge/art/sheets/weapon_shapes.h"
 
