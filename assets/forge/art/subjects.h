@@ -7,12 +7,15 @@
 #include <QRect>
 #include <string_view>
 
+#include "design/design_table.h"
+
 namespace vm::forge {
 
 QImage paintCharacterGlyph(std::string_view button);  // BitBtn1..22.Glyph, 50 × 50, grey
 
-// The rectangle of a control of the window design, by name, relative to its
-// parent; throws for an unknown name.
+// The rectangle of a control of the window design, relative to its parent.
+QRect designRect(design::ControlId control);
+// The same by name; throws for a name not in the design.
 QRect designRect(std::string_view control);
 
 }  // namespace vm::forge

@@ -23,10 +23,4 @@ inline const QColor kGoldDeep{142, 107, 35};
 inline const QColor kCinnabar{178, 52, 40};
 inline const QColor kCinnabarDeep{128, 30, 24};
 
-// The accent of each protagonist, used for the glow of their weapon names.
-inline const QColor kFrost{120, 180, 230};   // Arvenel
-inline const QColor kEmber{232, 112, 52};    // Ashvane
-inline const QColor kJade{84, 178, 150};     // Belisse
-inline const QColor kViolet{150, 104, 204};  // Zephrine
-
 }  // namespace vm::forge::palette

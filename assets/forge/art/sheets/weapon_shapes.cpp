@@ -15,6 +15,7 @@ namespace vm::forge::figart {
 
 namespace {
 
+using design::WeaponKind;
 using kit::radialGlow;
 using kit::withAlpha;
 
@@ -710,7 +711,7 @@ constexpr Shape kShapes[] = {
 
 consteval bool oneShapePerKind()
 {
-    constexpr std::size_t kinds = static_cast<std::size_t>(WeaponKind::Crossbow) + 1;
+    constexpr auto kinds = static_cast<std::size_t>(design::kWeaponKindCount);
     if (std::size(kShapes) != kinds)
         return false;
     for (std::size_t i = 0; i < kinds; ++i)
@@ -722,7 +723,7 @@ static_assert(oneShapePerKind(), "every kind of weapon has one painter, at its o
 
 }  // namespace
 
-void drawWeapon(QPainter& p, WeaponKind kind, const WeaponColours& c)
+void drawWeapon(QPainter& p, design::WeaponKind kind, const WeaponColours& c)
 {
     kShapes[static_cast<std::size_t>(kind)].paint(p, c);
 }

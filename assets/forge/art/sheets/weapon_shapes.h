@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QPainter>
 
-#include "assets/forge/art/sheets/weapon_names.h"
+#include "design/cast.h"
 
 namespace vm::forge::figart {
 
@@ -17,6 +17,6 @@ struct WeaponColours {
     QColor metal;   // blades and fittings
 };
 
-void drawWeapon(QPainter& p, WeaponKind kind, const WeaponColours& c);
+void drawWeapon(QPainter& p, design::WeaponKind kind, const WeaponColours& c);
 
 }  // namespace vm::forge::figart
