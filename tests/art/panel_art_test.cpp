@@ -157,9 +157,9 @@ TEST(WeaponLabelArt, InkStaysInsideTheBoxAndTheControl)
 
 TEST(WeaponLabelArt, NarrowAndLowControlsCutTheInkBox)
 {
-    EXPECT_EQ(weaponLabelInk("Image27.Picture").right(), 176);  // 177 wide
-    EXPECT_EQ(weaponLabelInk("Image24.Picture").bottom(), 54);  // 55 high
-    EXPECT_EQ(weaponLabelInk("Image4.Picture"), weapon_labels::kInk);
+    EXPECT_EQ(weaponLabelInk(design::controlId("Image27")).right(), 176);  // 177 wide
+    EXPECT_EQ(weaponLabelInk(design::controlId("Image24")).bottom(), 54);  // 55 high
+    EXPECT_EQ(weaponLabelInk(design::controlId("Image4")), weapon_labels::kInk);
 }
 
 TEST(WeaponBackdropArt, RoundedPageClearFootAndFourWhiteMarks)

@@ -124,12 +124,4 @@ QRect designRect(design::ControlId control)
     return QRect(c.left, c.top, c.width, c.height);
 }
 
-QRect designRect(std::string_view control)
-{
-    const design::ControlId id = design::findControl(control);
-    if (id < 0)
-        throw std::runtime_error("painter: no control " + std::string(control) + " in the design");
-    return designRect(id);
-}
-
 }  // namespace vm::forge

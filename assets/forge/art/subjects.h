@@ -15,7 +15,5 @@ QImage paintCharacterGlyph(std::string_view button);  // BitBtn1..22.Glyph, 50 Ã
 
 // The rectangle of a control of the window design, relative to its parent.
 QRect designRect(design::ControlId control);
-// The same by name; throws for a name not in the design.
-QRect designRect(std::string_view control);
 
 }  // namespace vm::forge

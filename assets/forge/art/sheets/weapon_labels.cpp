@@ -20,12 +20,11 @@
 
 namespace vm::forge {
 
-QRect weaponLabelInk(std::string_view labelKey)
+QRect weaponLabelInk(design::ControlId label)
 {
-    const std::string_view control = labelKey.substr(0, labelKey.find('.'));
-    const QRect control_rect = designRect(control);
-    const int right = std::min(weapon_labels::kInk.right(), control_rect.width() - 1);
-    const int bottom = std::min(weapon_labels::kInk.bottom(), control_rect.height() - 1);
+    const QRect control = designRect(label);
+    const int right = std::min(weapon_labels::kInk.right(), control.width() - 1);
+    const int bottom = std::min(weapon_labels::kInk.bottom(), control.height() - 1);
     return QRect(QPoint(weapon_labels::kInk.left(), weapon_labels::kInk.top()), QPoint(right, bottom));
 }
 
@@ -36,7 +35,7 @@ QImage paintWeaponLabel(std::string_view labelKey)
         throw std::runtime_error("painter: " + std::string(labelKey) + " is not a weapon label");
     const design::ProtagonistColours& colours = found.owner->colours;
     const std::string_view weaponName = found.weapon->name;
-    const QRect ink = weaponLabelInk(labelKey);
+    const QRect ink = weaponLabelInk(found.weapon->label);
 
     QImage c = kit::newCanvas(weapon_labels::kWidth, weapon_labels::kHeight);
     const QString name = QString::fromUtf8(weaponName.data(), static_cast<int>(weaponName.size()));
