@@ -11,7 +11,7 @@
 #include "assets/forge/art/kit/colour.h"
 #include "assets/forge/art/kit/glow.h"
 
-namespace vm::forge::figart {
+namespace vm::forge::sheets {
 
 namespace {
 
@@ -728,4 +728,4 @@ void drawWeapon(QPainter& p, design::WeaponKind kind, const WeaponColours& c)
     kShapes[static_cast<std::size_t>(kind)].paint(p, c);
 }
 
-}  // namespace vm::forge::figart
+}  // namespace vm::forge::sheets

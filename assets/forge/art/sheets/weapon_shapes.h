@@ -8,7 +8,7 @@
 
 #include "design/cast.h"
 
-namespace vm::forge::figart {
+namespace vm::forge::sheets {
 
 struct WeaponColours {
     QColor ink;     // line work
@@ -19,4 +19,4 @@ struct WeaponColours {
 
 void drawWeapon(QPainter& p, design::WeaponKind kind, const WeaponColours& c);
 
-}  // namespace vm::forge::figart
+}  // namespace vm::forge::sheets

@@ -25,7 +25,7 @@ namespace vm::forge {
 namespace {
 
 using namespace kit;
-using figart::WeaponColours;
+using sheets::WeaponColours;
 
 constexpr int kWidth = 440, kHeight = 311;
 const QPointF kCentre(232, 170);
