@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "assets/forge/art/cast_buttons.h"
 #include "assets/forge/art/figure/thumbnail_cache.h"
 #include "assets/forge/art/subjects.h"
+#include "assets/forge/art/thumbnail_place.h"
 #include "design/cast.h"
 #include "design/design_table.h"
 
