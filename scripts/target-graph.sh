@@ -52,7 +52,7 @@ function layer(name) {
     print "        layerDesign [label = \"design\", fillcolor = \"#e8e8e8\"];"
     print "        layerTools [label = \"tools beside\", fillcolor = \"#ffffff\"];"
     print "        edge [style = invis];"
-    print "        layerApp -> layerUi -> layerScene -> layerAssets -> layerDesign;"
+    print "        layerApp -> layerUi -> layerScene -> layerAssets -> layerDesign -> layerTools;"
     print "    }"
     next
 }
