@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "scene/focus_mark.h"
 #include "scene/parent_view.h"
 #include "scene/scene.h"
 
@@ -15,7 +16,8 @@ bool isButtonWidget(QObject* o) { return qobject_cast<QAbstractButton*>(o) != nu
 
 }  // namespace
 
-KeyboardFocus::KeyboardFocus(Scene& scene) : scene_(scene), window_(scene.window().window())
+KeyboardFocus::KeyboardFocus(Scene& scene)
+    : scene_(scene), window_(scene.window().window()), mark_(new FocusMark(scene))
 {
     window_->installEventFilter(this);
     if (&scene.window() != window_)
@@ -26,6 +28,7 @@ KeyboardFocus::KeyboardFocus(Scene& scene) : scene_(scene), window_(scene.window
 
 KeyboardFocus::~KeyboardFocus()
 {
+    delete mark_;
     window_->removeEventFilter(this);
     scene_.window().removeEventFilter(this);
     for (ControlId id : tabOrder())
@@ -103,7 +106,9 @@ bool KeyboardFocus::keyPress(QObject* watched, const QKeyEvent& key)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // Enter clicks at once; the button may hide itself in its handler.
-        if (!alt && current && kDesign[*current].kind == Kind::BitBtn)
+        // One click per press: the key's auto-repeat clicks nothing, so a
+        // held Enter cannot click again, nor reach a box it opened.
+        if (!alt && !key.isAutoRepeat() && current && kDesign[*current].kind == Kind::BitBtn)
             static_cast<QAbstractButton*>(scene_.widget(*current))->click();
         return true;
     case Qt::Key_Space:
