@@ -35,13 +35,13 @@ void AnchoredMessageBox::showEvent(QShowEvent* event)
 
 bool AnchoredMessageBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return false;
     const auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != this)
         return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
-    if (!key->isAutoRepeat())
+    if (!repeat_.isRepeatedPress(*key))
         return false;
     switch (key->key()) {
     case Qt::Key_Return:

@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "scene/key_repeat.h"
+
 namespace vm::app {
 
 class AnchoredMessageBox final : public QMessageBox {
@@ -26,6 +28,7 @@ protected:
 
 private:
     QPointer<const QWidget> anchor_;
+    scene::KeyRepeat repeat_;
 };
 
 }  // namespace vm::app

@@ -72,6 +72,7 @@ bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         return keyPress(watched, static_cast<const QKeyEvent&>(*event));
     case QEvent::KeyRelease:
+        repeat_.isRepeatedPress(static_cast<const QKeyEvent&>(*event));
         // Space is released into Qt's button handling, which clicks; no
         // other release means anything.
         return !(static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Space && isButtonWidget(watched));
@@ -82,6 +83,7 @@ bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
 
 bool KeyboardFocus::keyPress(QObject* watched, const QKeyEvent& key)
 {
+    const bool repeated = repeat_.isRepeatedPress(key);
     const Qt::KeyboardModifiers mods = key.modifiers();
     const bool alt = mods & Qt::AltModifier;
     const std::optional<ControlId> current = focused();
@@ -108,7 +110,7 @@ bool KeyboardFocus::keyPress(QObject* watched, const QKeyEvent& key)
         // Enter clicks at once; the button may hide itself in its handler.
         // One click per press: the key's auto-repeat clicks nothing, so a
         // held Enter cannot click again, nor reach a box it opened.
-        if (!alt && !key.isAutoRepeat() && current && kDesign[*current].kind == Kind::BitBtn)
+        if (!alt && !repeated && current && kDesign[*current].kind == Kind::BitBtn)
             static_cast<QAbstractButton*>(scene_.widget(*current))->click();
         return true;
     case Qt::Key_Space:

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "scene/focus_order.h"
+#include "scene/key_repeat.h"
 
 class QKeyEvent;
 class QWidget;
@@ -50,6 +51,7 @@ private:
     Scene& scene_;
     QWidget* window_;
     FocusMark* mark_;  // a child of the window, deleted with this
+    KeyRepeat repeat_;
 };
 
 }  // namespace vm::scene

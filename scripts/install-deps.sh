@@ -14,7 +14,9 @@ packages=(
   # tests and benchmarks: oracles, harnesses, a virtual display
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libspng-dev
   libjpeg-turbo-progs pngcheck libimage-exiftool-perl imagemagick
-  xvfb openbox xdotool x11-utils valgrind
+  xvfb openbox xdotool x11-utils x11-xserver-utils valgrind
+  # the accessibility test: a private D-Bus session, the AT-SPI bus, its reader
+  dbus dbus-x11 at-spi2-core python3-pyatspi
 )
 
 sudo_cmd=()
