@@ -16,7 +16,7 @@ packages=(
   libjpeg-turbo-progs pngcheck libimage-exiftool-perl imagemagick
   xvfb openbox xdotool x11-utils x11-xserver-utils valgrind
   # the accessibility test: a private D-Bus session, the AT-SPI bus, its reader
-  dbus dbus-x11 at-spi2-core python3-pyatspi
+  dbus at-spi2-core python3-pyatspi
 )
 
 sudo_cmd=()
