@@ -276,6 +276,16 @@ SceneAccessibility::SceneAccessibility(Scene& scene, DescribeControl describe)
         proxy->setObjectName(QString::fromUtf8(kDesign[id].name.data(), static_cast<qsizetype>(kDesign[id].name.size())));
         d_->proxies[id] = proxy;
     }
+    // Qt makes an object's interface when it is first asked for, also for
+    // events of the widgets' own (a show, a focus); drop any made before
+    // this view existed, so the next question is answered here.
+    std::vector<QObject*> ours{&scene.window()};
+    for (ControlId id = 0; id < kControlCount; ++id)
+        if (kDesign[id].kind == Kind::Panel || kDesign[id].kind == Kind::Radio)
+            ours.push_back(scene.widget(id));
+    for (QObject* object : ours)
+        if (QAccessibleInterface* earlier = QAccessible::queryAccessibleInterface(object))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(earlier));
     live = d_.get();
     d_->refreshNames();
     scene.setObserver([impl = d_.get()](ControlId id) { impl->changed(id); });

@@ -39,8 +39,8 @@ bool isExposedImage(ControlId id);
 
 class SceneAccessibility final {
 public:
-    // Watches the scene until destroyed; must not outlive it. Create it
-    // before the window is first shown, so every interface is made here.
+    // Watches the scene until destroyed; must not outlive it. One at a time:
+    // a second one takes the screen-reader view over.
     SceneAccessibility(Scene& scene, DescribeControl describe);
     ~SceneAccessibility();
 
