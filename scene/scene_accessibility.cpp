@@ -1,6 +1,7 @@
 #include "scene/scene_accessibility.h"
 
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QRadioButton>
@@ -57,7 +58,9 @@ struct SceneAccessibility::Impl {
     QObject* objectOf(ControlId id) const { return kDesign[id].kind == Kind::Image ? proxies[id] : scene.widget(id); }
     void changed(ControlId id);
     void announce(QObject* object, QAccessible::Event type) const;
-    void refreshNames() const;
+    // Names as last announced, to tell a screen reader which ones changed.
+    std::array<QString, kControlCount> names;
+    void announceRenames();
 };
 
 namespace {
@@ -120,11 +123,35 @@ private:
     ControlId id_;
 };
 
+// A windowed control of the scene (or the window itself): named and
+// described by the describer, read at the moment it is asked.
+class ControlAccessible : public QAccessibleWidget {
+public:
+    ControlAccessible(QWidget* w, ControlId id, QAccessible::Role role) : QAccessibleWidget(w, role), id_(id) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (live && (t == QAccessible::Name || t == QAccessible::Description)) {
+            const AccessibleText text = live->text(id_);
+            const QString& s = t == QAccessible::Name ? text.name : text.description;
+            if (!s.isEmpty())
+                return s;
+        }
+        if (t == QAccessible::Name)
+            if (const auto* button = qobject_cast<const QAbstractButton*>(widget()))
+                return button->text();  // the about button's caption
+        return QAccessibleWidget::text(t);
+    }
+
+protected:
+    ControlId id_;
+};
+
 // The main window or the detail panel: its scene controls as children.
-class ParentAccessible final : public QAccessibleWidget {
+class ParentAccessible final : public ControlAccessible {
 public:
     ParentAccessible(QWidget* w, ControlId id)
-        : QAccessibleWidget(w, id == kWindow ? QAccessible::Window : QAccessible::Grouping), id_(id)
+        : ControlAccessible(w, id, id == kWindow ? QAccessible::Window : QAccessible::Grouping)
     {
     }
 
@@ -148,25 +175,27 @@ public:
                 return static_cast<int>(i);
         return -1;
     }
-    QString text(QAccessible::Text t) const override
-    {
-        if (live && (t == QAccessible::Name || t == QAccessible::Description)) {
-            const AccessibleText text = live->text(id_);
-            const QString& s = t == QAccessible::Name ? text.name : text.description;
-            if (!s.isEmpty())
-                return s;
-        }
-        return QAccessibleWidget::text(t);
-    }
+};
 
-private:
-    ControlId id_;
+// A bitmap button: pressed by the screen reader as by a click.
+class ButtonAccessible final : public ControlAccessible {
+public:
+    ButtonAccessible(QWidget* w, ControlId id) : ControlAccessible(w, id, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            static_cast<QAbstractButton*>(widget())->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
 };
 
 // A radio button of the weapon selector, with its checked state.
-class RadioAccessible final : public QAccessibleWidget {
+class RadioAccessible final : public ControlAccessible {
 public:
-    explicit RadioAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::RadioButton) {}
+    RadioAccessible(QWidget* w, ControlId id) : ControlAccessible(w, id, QAccessible::RadioButton) {}
 
     QAccessible::State state() const override
     {
@@ -202,8 +231,8 @@ QAccessibleInterface* sceneFactory(const QString&, QObject* object)
         switch (kDesign[id].kind) {
         case Kind::Image: made = new ImageAccessible(object, id); break;
         case Kind::Panel: made = new ParentAccessible(live->scene.widget(id), id); break;
-        case Kind::Radio: made = new RadioAccessible(live->scene.widget(id)); break;
-        case Kind::BitBtn: return nullptr;  // Qt's own push-button interface
+        case Kind::Radio: made = new RadioAccessible(live->scene.widget(id), id); break;
+        case Kind::BitBtn: made = new ButtonAccessible(live->scene.widget(id), id); break;
         }
     }
     live->made.emplace_back(object);
@@ -230,25 +259,23 @@ void SceneAccessibility::Impl::announce(QObject* object, QAccessible::Event type
     }
 }
 
-void SceneAccessibility::Impl::refreshNames() const
+void SceneAccessibility::Impl::announceRenames()
 {
     for (ControlId id = 0; id < kControlCount; ++id) {
         if (kDesign[id].kind == Kind::Image)
             continue;
-        QWidget* w = scene.widget(id);
-        const AccessibleText t = text(id);
-        // Qt announces a name change even when nothing changed; set only news.
-        if (!t.name.isEmpty() && w->accessibleName() != t.name)
-            w->setAccessibleName(t.name);
-        if (!t.description.isEmpty() && w->accessibleDescription() != t.description)
-            w->setAccessibleDescription(t.description);
+        QString name = text(id).name;
+        if (name == names[id])
+            continue;
+        names[id] = std::move(name);
+        announce(scene.widget(id), QAccessible::NameChanged);
     }
 }
 
 void SceneAccessibility::Impl::changed(ControlId id)
 {
-    const QString panelName = text(kPanel).name;
-    refreshNames();
+    if (!QAccessible::isActive())
+        return;  // nobody listens; names are read when asked
     if (isExposedImage(id) && parentOf(id).isVisible())
         announce(proxies[id], scene.isVisible(id) ? QAccessible::ObjectShow : QAccessible::ObjectHide);
     if (id == kPanel) {
@@ -257,12 +284,11 @@ void SceneAccessibility::Impl::changed(ControlId id)
             if (kDesign[child].kind == Kind::Image && scene.isVisible(child))
                 announce(proxies[child], scene.isVisible(kPanel) ? QAccessible::ObjectShow : QAccessible::ObjectHide);
     }
-    if (text(kPanel).name != panelName)
-        announce(scene.widget(kPanel), QAccessible::NameChanged);
+    announceRenames();
 }
 
 SceneAccessibility::SceneAccessibility(Scene& scene, DescribeControl describe)
-    : d_(new Impl{scene, std::move(describe), {}, {}})
+    : d_(new Impl{scene, std::move(describe), {}, {}, {}})
 {
     static const bool installed = [] {
         QAccessible::installFactory(sceneFactory);
@@ -276,18 +302,23 @@ SceneAccessibility::SceneAccessibility(Scene& scene, DescribeControl describe)
         proxy->setObjectName(QString::fromUtf8(kDesign[id].name.data(), static_cast<qsizetype>(kDesign[id].name.size())));
         d_->proxies[id] = proxy;
     }
-    // Qt makes an object's interface when it is first asked for, also for
-    // events of the widgets' own (a show, a focus); drop any made before
-    // this view existed, so the next question is answered here.
-    std::vector<QObject*> ours{&scene.window()};
-    for (ControlId id = 0; id < kControlCount; ++id)
-        if (kDesign[id].kind == Kind::Panel || kDesign[id].kind == Kind::Radio)
-            ours.push_back(scene.widget(id));
-    for (QObject* object : ours)
-        if (QAccessibleInterface* earlier = QAccessible::queryAccessibleInterface(object))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(earlier));
+    // While a screen reader listens, Qt makes an object's interface when it
+    // is first asked for, also for the widgets' own events (a show, a focus);
+    // drop any made before this view existed, so the next question is
+    // answered here. Without a listener none is made (nor asked for here:
+    // that would load Qt's accessibility plugins for nothing).
+    if (QAccessible::isActive()) {
+        std::vector<QObject*> ours{&scene.window()};
+        for (ControlId id = 0; id < kControlCount; ++id)
+            if (kDesign[id].kind != Kind::Image)
+                ours.push_back(scene.widget(id));
+        for (QObject* object : ours)
+            if (QAccessibleInterface* earlier = QAccessible::queryAccessibleInterface(object))
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(earlier));
+    }
     live = d_.get();
-    d_->refreshNames();
+    for (ControlId id = 0; id < kControlCount; ++id)
+        d_->names[id] = d_->text(id).name;
     scene.setObserver([impl = d_.get()](ControlId id) { impl->changed(id); });
 }
 

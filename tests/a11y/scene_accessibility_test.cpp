@@ -33,6 +33,15 @@ protected:
     void SetUp() override
     {
         KeyboardFixture::SetUp();
+        // The headless platform makes Qt's own interfaces while the fixture
+        // shows the window, where a desktop without a screen reader makes
+        // none; start from none, as the program does.
+        std::vector<QObject*> made{window.get()};
+        for (scene::ControlId id = 0; id < scene::kControlCount; ++id)
+            if (scene->widget(id))
+                made.push_back(scene->widget(id));
+        for (QObject* o : made)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(o)));
         view = std::make_unique<scene::SceneAccessibility>(*scene, describe);
     }
     void TearDown() override
@@ -132,6 +141,9 @@ TEST_F(SceneAccessibilityTest, ButtonsCarryTheDescribersNamesAndTheirFocus)
     EXPECT_EQ(button->text(QAccessible::Description), QStringLiteral("about BitBtn2"));
     press(Qt::Key_Tab);
     EXPECT_TRUE(button->state().focused);
+    // The screen reader's press is a click.
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(handlerLog().calls, std::vector<std::string>{"BitBtn2Click"});
 }
 
 TEST_F(SceneAccessibilityTest, OutlivedByItsWindowItLeavesNoInterfaceReadingTheScene)
