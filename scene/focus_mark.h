@@ -11,7 +11,7 @@
 
 #include <optional>
 
-#include "scene/design_table.h"
+#include "scene/scene_ops.h"
 
 namespace vm::scene {
 

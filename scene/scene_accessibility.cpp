@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QMetaObject>
 #include <QPointer>
 #include <QRadioButton>
 #include <QWidget>
@@ -123,6 +124,13 @@ private:
     ControlId id_;
 };
 
+// A screen reader's press, as a click once the request has been answered:
+// a handler may wait in a message box, and the reader waits for the answer.
+void clickLater(QWidget* w)
+{
+    QMetaObject::invokeMethod(static_cast<QAbstractButton*>(w), &QAbstractButton::click, Qt::QueuedConnection);
+}
+
 // A windowed control of the scene (or the window itself): named and
 // described by the describer, read at the moment it is asked.
 class ControlAccessible : public QAccessibleWidget {
@@ -186,7 +194,7 @@ public:
     void doAction(const QString& action) override
     {
         if (action == pressAction())
-            static_cast<QAbstractButton*>(widget())->click();
+            clickLater(widget());
         else
             QAccessibleWidget::doAction(action);
     }
@@ -211,7 +219,7 @@ public:
     void doAction(const QString& action) override
     {
         if (action == toggleAction() || action == pressAction())
-            static_cast<QRadioButton*>(widget())->click();  // checks it, as a mouse click would
+            clickLater(widget());  // checks it, as a mouse click would
         else
             QAccessibleWidget::doAction(action);
     }

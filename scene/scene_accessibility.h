@@ -18,7 +18,7 @@
 #include <functional>
 #include <memory>
 
-#include "scene/design_table.h"
+#include "scene/scene_ops.h"
 
 namespace vm::scene {
 

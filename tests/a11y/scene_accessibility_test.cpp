@@ -128,7 +128,7 @@ TEST_F(SceneAccessibilityTest, RadioButtonsAreRadioButtonsWithTheirCheckedState)
     EXPECT_FALSE(radio->state().checked);
     // Checking it by the screen reader's action runs the scene's rule.
     radio->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    EXPECT_TRUE(checked("RadioButton3"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return checked("RadioButton3"); }));
     EXPECT_TRUE(radio->state().checked);
     EXPECT_EQ(handlerLog().calls, std::vector<std::string>{"RadioButton3Click"});
 }
@@ -143,6 +143,8 @@ TEST_F(SceneAccessibilityTest, ButtonsCarryTheDescribersNamesAndTheirFocus)
     EXPECT_TRUE(button->state().focused);
     // The screen reader's press is a click.
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(handlerLog().calls.empty()) << "not inside the reader's request";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !handlerLog().calls.empty(); }));
     EXPECT_EQ(handlerLog().calls, std::vector<std::string>{"BitBtn2Click"});
 }
 

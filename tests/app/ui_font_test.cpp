@@ -12,7 +12,7 @@
 #include "app/handlers/exit_about.h"
 #include "app/main_window.h"
 #include "app/ui_font.h"
-#include "scene/design_table.h"
+#include "scene/scene_ops.h"
 #include "extras/panel_messages.h"
 #include "gallery/profile_table.h"
 
