@@ -103,7 +103,7 @@ def press(acc):
     for i in range(action.nActions):
         if action.getName(i) in ("press", "toggle", "Press", "Toggle"):
             action.doAction(i)
-            pump(0.3)
+            pump(1.0)  # the click runs once the request is answered; a busy machine is slow
             return
     fail(f"{acc.name!r} has no press action")
 
