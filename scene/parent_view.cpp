@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -53,13 +54,32 @@ void ParentView::setImageVisible(ControlId id, bool visible)
     }
 }
 
+QRect ParentView::opaquePart(const ImageControl& img)
+{
+    if (!img.coversOpaquely)
+        return {};
+    return {img.rect.topLeft(), QSize(img.rect.width(), std::min(img.rect.height(), img.picture.rowsAvailable()))};
+}
+
+void ParentView::decodeBeforeFirstDraw(const QRect& area) const
+{
+    for (const auto& img : images_) {
+        if (!img.visible || !img.coversOpaquely || img.picture.isDecoded() || !img.rect.intersects(area))
+            continue;
+        // The one decode of this picture: its draw will not report the error again.
+        if (auto error = img.picture.decode(); error && errorSink_)
+            errorSink_(*error);
+    }
+}
+
 void ParentView::paintBackground(Surface& target, const QRect& area, const QPoint& origin) const
 {
-    // No background under an image control that paints all of its rectangle.
+    // No background under the rows an opaque picture paints; below the rows
+    // a damaged JPEG has, what lies beneath is painted as anywhere else.
     QRegion bare(area);
     for (const auto& img : images_)
-        if (img.visible && img.coversOpaquely)
-            bare -= img.rect;
+        if (img.visible)
+            bare -= opaquePart(img);
     for (const QRect& r : bare) {
         fill(target, toSurface(r, origin), backdrop_ == Backdrop::White ? kWhite : kBtnHighlight);
         if (backdrop_ != Backdrop::RaisedPanel)
@@ -75,6 +95,7 @@ void ParentView::paintBackground(Surface& target, const QRect& area, const QPoin
 
 void ParentView::paintBeneath(Surface& target, const QRect& area, const QPoint& origin) const
 {
+    decodeBeforeFirstDraw(area);
     paintBackground(target, area, origin);
     for (const auto& img : images_) {
         if (!img.visible)

@@ -101,6 +101,12 @@ bool Picture::isDecoded() const
     return std::get<JpegData>(state_->data).decodeTried;
 }
 
+int Picture::rowsAvailable() const
+{
+    if (format() != PictureFormat::Jpeg) return height();
+    return std::get<JpegData>(state_->data).raster.rowsDecoded;
+}
+
 bool Picture::isGreyscale() const
 {
     return format() == PictureFormat::Jpeg && std::get<JpegData>(state_->data).header.greyscale;

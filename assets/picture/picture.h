@@ -46,6 +46,11 @@ public:
     // True once a JPEG picture has been decoded (always true for others).
     bool isDecoded() const;
 
+    // Rows the picture has to draw, from the top: its height, but for a JPEG
+    // the rows decoded so far (0 before its first draw, fewer than its height
+    // when its stream is damaged).
+    int rowsAvailable() const;
+
     // Header facts of a JPEG picture, known without decoding; false for others.
     bool isGreyscale() const;
     bool hasSeveralScans() const;

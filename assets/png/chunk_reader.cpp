@@ -20,6 +20,13 @@ namespace {
 
 constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
+// Notes why a chunk is ignored; the picture goes on without it.
+Check drop(Metadata& meta, Error why)
+{
+    meta.dropped.push_back(std::move(why));
+    return std::nullopt;
+}
+
 bool isLetter(std::uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // Which chunks came before the current one, for the order rules.
@@ -33,29 +40,38 @@ Error misplaced(const char* type, std::size_t offset, const char* why)
     return fail(Fault::chunkOrder, std::string(type) + " " + why + at(type, offset));
 }
 
-Check takePalette(std::span<const std::uint8_t> data, std::size_t offset, Seen& seen, ChunkSummary& out)
+// PLTE is critical for a palette image, where a palette that cannot be read
+// fails the picture; for other colour types it is only a suggestion, and a
+// faulty one is dropped as an ancillary chunk would be. Both as libpng does.
+Check takePalette(std::span<const std::uint8_t> data, std::size_t offset, Seen& seen, ChunkSummary& out,
+                  Metadata& meta)
 {
     const Header& h = out.header;
     if (seen.palette)
         return misplaced("PLTE", offset, "appears twice");
     if (seen.imageData)
-        return misplaced("PLTE", offset, "comes after IDAT");
-    if (seen.transparency)
-        return misplaced("PLTE", offset, "comes after tRNS");
+        return drop(meta, misplaced("PLTE", offset, "comes after IDAT"));
     if (h.colourType == grey || h.colourType == greyAlpha)
-        return fail(Fault::badPalette, "PLTE is not allowed for a grey image" + at("PLTE", offset));
+        return drop(meta, fail(Fault::badPalette, "PLTE is not allowed for a grey image" + at("PLTE", offset)));
     const std::size_t entries = data.size() / 3;
-    const std::size_t limit = h.colourType == palette ? (std::size_t{1} << h.bitDepth) : 256;
-    if (data.size() % 3 != 0 || entries == 0 || entries > limit)
-        return fail(Fault::badPalette, "PLTE of " + std::to_string(data.size()) + " bytes is not 1 to " +
-                                           std::to_string(limit) + " RGB entries" + at("PLTE", offset));
-    std::copy(data.begin(), data.end(), out.palette.begin());
-    out.paletteEntries = static_cast<int>(entries);
+    if (data.size() % 3 != 0 || entries == 0 || entries > 256) {
+        Error error = fail(Fault::badPalette, "PLTE of " + std::to_string(data.size()) +
+                                                  " bytes is not 1 to 256 RGB entries" + at("PLTE", offset));
+        if (h.colourType == palette)
+            return error;
+        return drop(meta, std::move(error));
+    }
+    // Entries beyond what the bit depth can index are never used.
+    const std::size_t usable = h.colourType == palette ? std::min(entries, std::size_t{1} << h.bitDepth) : entries;
+    std::copy_n(data.begin(), usable * 3, out.palette.begin());
+    out.paletteEntries = static_cast<int>(usable);
     seen.palette = true;
     return std::nullopt;
 }
 
-Check takeTransparency(std::span<const std::uint8_t> data, std::size_t offset, Seen& seen, ChunkSummary& out)
+// The reason a tRNS chunk cannot be used, or nothing when it can.
+Check transparencyFault(std::span<const std::uint8_t> data, std::size_t offset, const Seen& seen,
+                        const ChunkSummary& out)
 {
     const Header& h = out.header;
     if (seen.transparency)
@@ -69,21 +85,71 @@ Check takeTransparency(std::span<const std::uint8_t> data, std::size_t offset, S
     case palette:
         if (!seen.palette)
             return misplaced("tRNS", offset, "comes before PLTE");
-        if (data.size() > static_cast<std::size_t>(out.paletteEntries))
-            return fail(Fault::badTransparency, "tRNS holds " + std::to_string(data.size()) + " alphas for " +
-                                                    std::to_string(out.paletteEntries) + " palette entries" +
-                                                    at("tRNS", offset));
-        break;
+        if (data.empty() || data.size() > static_cast<std::size_t>(out.paletteEntries))
+            return fail(Fault::badAncillary, "tRNS holds " + std::to_string(data.size()) + " alphas for " +
+                                                std::to_string(out.paletteEntries) + " palette entries" +
+                                                at("tRNS", offset));
+        return std::nullopt;
     default:
-        return fail(Fault::badTransparency,
+        return fail(Fault::badAncillary,
                     "tRNS is not allowed with colour type " + std::to_string(h.colourType) + at("tRNS", offset));
     }
-    if (expected != 0 && data.size() != expected)
-        return fail(Fault::badTransparency, "tRNS holds " + std::to_string(data.size()) + " bytes instead of " +
-                                                std::to_string(expected) + at("tRNS", offset));
-    out.transparency = data;
-    out.hasTransparency = true;
-    seen.transparency = true;
+    if (data.size() != expected)
+        return fail(Fault::badAncillary, "tRNS holds " + std::to_string(data.size()) + " bytes instead of " +
+                                            std::to_string(expected) + at("tRNS", offset));
+    return std::nullopt;
+}
+
+// The ancillary chunks we read. A fault inside one never fails the picture:
+// the chunk is dropped and the reason kept in Metadata::dropped.
+Check takeAncillary(const char* type, std::span<const std::uint8_t> data, std::size_t offset, Seen& seen,
+                    ChunkSummary& out, Metadata& meta)
+{
+    const auto is = [type](const char* name) { return std::memcmp(type, name, 4) == 0; };
+    if (is("tRNS")) {
+        if (auto fault = transparencyFault(data, offset, seen, out))
+            return fault;
+        out.transparency = data;
+        out.hasTransparency = true;
+        seen.transparency = true;
+        return std::nullopt;
+    }
+    if (is("gAMA")) {
+        if (seen.gamma)
+            return misplaced("gAMA", offset, "appears twice");
+        if (seen.palette || seen.imageData)
+            return misplaced("gAMA", offset, "comes after PLTE or IDAT");
+        auto fault = parseGamma(data, offset, meta);
+        seen.gamma = !fault;
+        return fault;
+    }
+    if (is("pHYs")) {
+        if (seen.physical)
+            return misplaced("pHYs", offset, "appears twice");
+        if (seen.imageData)
+            return misplaced("pHYs", offset, "comes after IDAT");
+        auto fault = parsePhysical(data, offset, meta);
+        seen.physical = !fault;
+        return fault;
+    }
+    if (is("tIME")) {
+        if (seen.time)
+            return misplaced("tIME", offset, "appears twice");
+        auto fault = parseTime(data, offset, meta);
+        seen.time = !fault;
+        return fault;
+    }
+    if (is("tEXt"))
+        return parseText(data, offset, meta);
+    if (is("zTXt"))
+        return parseCompressedText(data, offset, meta);
+    if (is("cHRM"))
+        return std::nullopt;  // chromaticities: skipped, there is no colour management
+    HeldChunk held;
+    std::copy_n(type, 4, held.type.begin());
+    held.dataOffset = offset + 8;
+    held.length = data.size();
+    meta.held.push_back(held);
     return std::nullopt;
 }
 
@@ -96,8 +162,10 @@ Check takeChunk(const char* type, std::span<const std::uint8_t> data, std::size_
         seen.afterImageData = true;
 
     if (is("IDAT")) {
+        // A later run of IDAT chunks is not part of the image data: if the
+        // first run holds too little, the picture ends prematurely.
         if (seen.afterImageData)
-            return misplaced("IDAT", offset, "is separated from the earlier IDAT chunks");
+            return drop(meta, misplaced("IDAT", offset, "is separated from the earlier IDAT chunks"));
         if (out.header.colourType == palette && !seen.palette)
             return fail(Fault::missingPalette, "palette image has no PLTE before its image data" + at("IDAT", offset));
         seen.imageData = true;
@@ -105,56 +173,24 @@ Check takeChunk(const char* type, std::span<const std::uint8_t> data, std::size_
         return std::nullopt;
     }
     if (is("IEND")) {
-        if (!data.empty())
-            return fail(Fault::chunkLength, "IEND carries " + std::to_string(data.size()) + " bytes" + at("IEND", offset));
         if (out.header.colourType == palette && !seen.palette)
             return fail(Fault::missingPalette, "palette image has no PLTE" + at("IEND", offset));
         if (!seen.imageData)
             return fail(Fault::noImageData, "no IDAT chunk before IEND" + at("IEND", offset));
+        if (!data.empty())  // the end all the same
+            drop(meta, fail(Fault::chunkLength, "IEND carries " + std::to_string(data.size()) + " bytes" +
+                                                    at("IEND", offset)));
         done = true;
         return std::nullopt;
     }
     if (is("IHDR"))
         return misplaced("IHDR", offset, "appears twice");
     if (is("PLTE"))
-        return takePalette(data, offset, seen, out);
-    if (is("tRNS"))
-        return takeTransparency(data, offset, seen, out);
-    if (is("gAMA")) {
-        if (seen.gamma)
-            return misplaced("gAMA", offset, "appears twice");
-        if (seen.palette || seen.imageData)
-            return misplaced("gAMA", offset, "comes after PLTE or IDAT");
-        seen.gamma = true;
-        return parseGamma(data, offset, meta);
-    }
-    if (is("pHYs")) {
-        if (seen.physical)
-            return misplaced("pHYs", offset, "appears twice");
-        if (seen.imageData)
-            return misplaced("pHYs", offset, "comes after IDAT");
-        seen.physical = true;
-        return parsePhysical(data, offset, meta);
-    }
-    if (is("tIME")) {
-        if (seen.time)
-            return misplaced("tIME", offset, "appears twice");
-        seen.time = true;
-        return parseTime(data, offset, meta);
-    }
-    if (is("tEXt"))
-        return parseText(data, offset, meta);
-    if (is("zTXt"))
-        return parseCompressedText(data, offset, meta);
-    if (is("cHRM"))
-        return std::nullopt;  // chromaticities: skipped, there is no colour management
+        return takePalette(data, offset, seen, out, meta);
     if (type[0] >= 'A' && type[0] <= 'Z')
         return fail(Fault::unknownCriticalChunk, std::string("unknown critical chunk ") + type + at(type, offset));
-    HeldChunk held;
-    std::copy_n(type, 4, held.type.begin());
-    held.dataOffset = offset + 8;
-    held.length = data.size();
-    meta.held.push_back(held);
+    if (auto fault = takeAncillary(type, data, offset, seen, out, meta))
+        drop(meta, std::move(*fault));
     return std::nullopt;
 }
 

@@ -22,35 +22,20 @@ constexpr std::uint32_t argb(std::uint32_t a, std::uint32_t r, std::uint32_t g, 
 constexpr std::uint32_t greyScale(int depth) { return 255u / ((1u << depth) - 1); }
 
 // Samples of 1, 2, 4 or 8 bits through the lookup table (palette or grey).
-std::uint32_t expandIndexed(const ColourModel& m, const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
+void expandIndexed(const ColourModel& m, const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
 {
     const int depth = m.header.bitDepth;
-    std::uint32_t highest = 0;
     if (depth == 8) {
-        for (std::size_t x = 0; x < width; ++x) {
-            highest = row[x] > highest ? row[x] : highest;
+        for (std::size_t x = 0; x < width; ++x)
             out[x] = m.table[row[x]];
-        }
     } else {
         const unsigned mask = (1u << depth) - 1;
         const int perByte = 8 / depth;
         for (std::size_t x = 0; x < width; ++x) {
             const int shift = 8 - depth * (1 + static_cast<int>(x % perByte));
-            const std::uint32_t v = (row[x / perByte] >> shift) & mask;
-            highest = v > highest ? v : highest;
-            out[x] = m.table[v];
+            out[x] = m.table[(row[x / perByte] >> shift) & mask];
         }
     }
-    if (highest < m.tableSize)
-        return width;
-    // Rare: find the first offending pixel for the message.
-    for (std::size_t x = 0; x < width; ++x) {
-        const int shift = 8 - depth * (1 + static_cast<int>(x % (8 / depth)));
-        const std::uint32_t v = depth == 8 ? row[x] : (row[x * depth / 8] >> shift) & ((1u << depth) - 1);
-        if (v >= m.tableSize)
-            return x;
-    }
-    return width;
 }
 
 void expandGrey16(const ColourModel& m, const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
@@ -116,9 +101,12 @@ ColourModel makeColourModel(const ChunkSummary& chunks)
     const Header& h = chunks.header;
     const auto& trns = chunks.transparency;
     if (h.colourType == palette) {
-        m.tableSize = static_cast<std::uint32_t>(chunks.paletteEntries);
-        for (std::uint32_t i = 0; i < m.tableSize; ++i) {
-            const std::uint32_t alpha = chunks.hasTransparency && i < trns.size() ? trns[i] : 255;
+        // An index beyond the PLTE entries reads opaque black, as in libpng,
+        // whose palette is 256 zeroed entries with alpha 255 past tRNS.
+        m.tableSize = 256;
+        m.table.fill(argb(255, 0, 0, 0));
+        for (int i = 0; i < chunks.paletteEntries; ++i) {
+            const std::uint32_t alpha = chunks.hasTransparency && std::size_t(i) < trns.size() ? trns[i] : 255;
             m.table[i] = argb(alpha, chunks.palette[3 * i], chunks.palette[3 * i + 1], chunks.palette[3 * i + 2]);
         }
     } else if (chunks.hasTransparency) {
@@ -159,22 +147,17 @@ void packRgba8(const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
     }
 }
 
-std::uint32_t expandRow(const ColourModel& m, const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
+void expandRow(const ColourModel& m, const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
 {
     const Header& h = m.header;
     const bool wide = h.bitDepth == 16;
     switch (h.colourType) {
-    case grey:
-        if (wide) {
-            expandGrey16(m, row, out, width);
-            return width;
-        }
-        return expandIndexed(m, row, out, width);
-    case palette: return expandIndexed(m, row, out, width);
-    case rgb: wide ? expandRgb16(m, row, out, width) : expandRgb8(m, row, out, width); return width;
-    case greyAlpha: wide ? expandGreyAlpha16(row, out, width) : expandGreyAlpha8(row, out, width); return width;
-    case rgba: wide ? expandRgba16(row, out, width) : packRgba8(row, out, width); return width;
-    default: return width;
+    case grey: wide ? expandGrey16(m, row, out, width) : expandIndexed(m, row, out, width); return;
+    case palette: expandIndexed(m, row, out, width); return;
+    case rgb: wide ? expandRgb16(m, row, out, width) : expandRgb8(m, row, out, width); return;
+    case greyAlpha: wide ? expandGreyAlpha16(row, out, width) : expandGreyAlpha8(row, out, width); return;
+    case rgba: wide ? expandRgba16(row, out, width) : packRgba8(row, out, width); return;
+    default: return;
     }
 }
 

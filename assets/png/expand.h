@@ -15,7 +15,7 @@ struct ColourModel {
     // Pixel for each sample value of palette images and grey images up to 8
     // bits (the tRNS alpha or colour key already applied).
     std::array<std::uint32_t, 256> table{};
-    std::uint32_t tableSize = 0;  // palette entries (indices at or above are errors)
+    std::uint32_t tableSize = 0;  // entries filled: 256 for palette images, 2^depth for grey
     bool keyed = false;           // grey or RGB tRNS colour key present
     std::uint16_t key[3] = {};    // at the full bit depth
 };
@@ -25,9 +25,8 @@ ColourModel makeColourModel(const ChunkSummary& chunks);
 // 16 bits to 8, rounded to nearest: v / 257 (exact for all 65536 values).
 constexpr std::uint8_t reduce16(std::uint32_t v) { return static_cast<std::uint8_t>((v * 255 + 32895) >> 16); }
 
-// Converts `width` pixels of one unfiltered row. Returns the position of the
-// first pixel whose palette index has no PLTE entry, or `width` when all are valid.
-std::uint32_t expandRow(const ColourModel& model, const std::uint8_t* row, std::uint32_t* out, std::uint32_t width);
+// Converts `width` pixels of one unfiltered row.
+void expandRow(const ColourModel& model, const std::uint8_t* row, std::uint32_t* out, std::uint32_t width);
 
 // The fast path for 8-bit RGBA: R,G,B,A bytes to 0xAARRGGBB.
 void packRgba8(const std::uint8_t* row, std::uint32_t* out, std::uint32_t width);

@@ -1,7 +1,9 @@
 #pragma once
-// The kinds of PNG failure: one per broken rule, so a caller can tell
-// failures apart without parsing messages. Every Error carries one; errors
-// that are not about a PNG stream carry Fault::none.
+// The kinds of PNG fault: one per broken rule, so a caller can tell them
+// apart without parsing messages. Every Error carries one; errors that are
+// not about a PNG stream carry Fault::none. A fault in an ancillary chunk
+// (and in a PLTE that only suggests colours) drops that chunk and is noted
+// in the decoder's Metadata::dropped; it never fails the picture.
 
 #include <cstdint>
 
@@ -23,16 +25,13 @@ enum class Fault : std::uint8_t {
     interlaceMethod,
     unknownCriticalChunk,
     chunkOrder,          // a chunk repeated or out of its place
-    missingPalette,      // colour type 3 without PLTE
-    badPalette,          // PLTE length, entry count, or PLTE for grey
-    badTransparency,     // tRNS length or colour type
-    badAncillary,        // malformed gAMA, pHYs, tIME, tEXt or zTXt
+    missingPalette,      // colour type 3 without PLTE before its image data
+    badPalette,          // PLTE not 1 to 256 whole entries (or for grey)
+    badAncillary,        // malformed tRNS, gAMA, pHYs, tIME, tEXt or zTXt
     noImageData,         // no IDAT before IEND
     damagedImageData,    // zlib reports an error
     tooLittleImageData,  // the zlib stream ends before the image does
-    tooMuchImageData,    // bytes left over after the last row
     filterType,          // a row filter type above 4
-    paletteIndex,        // a pixel names a palette entry PLTE does not have
     outOfMemory,
 };
 

@@ -99,8 +99,9 @@ Check ImageDataReader::checkAdler() const
 
 Check ImageDataReader::finish()
 {
-    // Drive zlib to the end of its stream with a one-byte window: any byte
-    // it still produces is image data the picture has no room for.
+    // Drive zlib to the end of its stream with a one-byte window. Image data
+    // beyond the last row is ignored, as libpng ignores it: the first such
+    // byte ends the reading, and the Adler-32 (which covers it) goes unread.
     while (!ended_) {
         if (z_.avail_in == 0)
             feed();
@@ -109,9 +110,7 @@ Check ImageDataReader::finish()
         z_.avail_out = 1;
         const int ret = inflate(&z_, Z_NO_FLUSH);
         if (z_.avail_out == 0)
-            return fail(Fault::tooMuchImageData,
-                        "image data inflates to more than the " + std::to_string(produced_) + " bytes the image needs" +
-                            at("IDAT", currentOffset()));
+            return std::nullopt;
         if (ret == Z_STREAM_END)
             ended_ = true;
         else if (ret == Z_BUF_ERROR && z_.avail_in == 0)
@@ -120,15 +119,8 @@ Check ImageDataReader::finish()
         else if (ret != Z_OK)
             return damaged(ret);
     }
-    if (auto failure = checkAdler())
-        return failure;
-    std::size_t extra = z_.avail_in;
-    for (std::size_t i = next_; i < chunks_.size(); ++i)
-        extra += chunks_[i].data.size();
-    if (extra > 0)
-        return fail(Fault::tooMuchImageData, std::to_string(extra) + " bytes of IDAT data follow the end of the zlib stream" +
-                                                 at("IDAT", currentOffset()));
-    return std::nullopt;
+    // Bytes after the end of the zlib stream are ignored too.
+    return checkAdler();
 }
 
 }  // namespace vm::png

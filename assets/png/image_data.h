@@ -23,8 +23,8 @@ public:
     Check start();
     // Fills exactly `size` bytes, or fails: damaged data or the stream ends first.
     Check read(std::uint8_t* out, std::size_t size);
-    // After the last row: the zlib stream must end here (Adler-32 verified)
-    // and no compressed byte may follow it.
+    // After the last row: the zlib stream must end (Adler-32 verified);
+    // surplus image data and bytes after the stream are ignored.
     Check finish();
 
 private:

@@ -59,12 +59,7 @@ Check decodePass(ImageDataReader& reader, const ColourModel& model, std::uint32_
                                                    std::to_string(y) +
                                                    (pass > 0 ? " of Adam7 pass " + std::to_string(pass) : ""));
             std::uint32_t* pixels = out.data() + first + std::size_t{r} * width;
-            const std::uint32_t bad = expandRow(model, row + 1, pixels, width);
-            if (bad != width)
-                return fail(Fault::paletteIndex,
-                            "palette index beyond the " + std::to_string(model.tableSize) + " PLTE entries at pixel " +
-                                std::to_string(bad) + " of row " + std::to_string(y) +
-                                (pass > 0 ? " of Adam7 pass " + std::to_string(pass) : ""));
+            expandRow(model, row + 1, pixels, width);
             above = row + 1;
         }
         // The next batch overwrites this one: keep its last row as the prior.
@@ -167,14 +162,11 @@ const char* faultName(Fault fault)
     case Fault::chunkOrder: return "chunk-order";
     case Fault::missingPalette: return "missing-palette";
     case Fault::badPalette: return "bad-palette";
-    case Fault::badTransparency: return "bad-transparency";
     case Fault::badAncillary: return "bad-ancillary";
     case Fault::noImageData: return "no-image-data";
     case Fault::damagedImageData: return "damaged-image-data";
     case Fault::tooLittleImageData: return "too-little-image-data";
-    case Fault::tooMuchImageData: return "too-much-image-data";
     case Fault::filterType: return "filter-type";
-    case Fault::paletteIndex: return "palette-index";
     case Fault::outOfMemory: return "out-of-memory";
     }
     return "unknown";

@@ -2,7 +2,10 @@
 // PNG decoding on zlib: every colour type and bit depth, PLTE, tRNS, Adam7,
 // several IDAT chunks, CRC verified on every chunk, no colour management.
 //
-// Choices where PNG leaves room:
+// Choices where PNG leaves room (where a stream breaks a rule, we do what
+// libpng 1.6 does with it, unless the rule is one whose breach fails the
+// picture: signature, CRC, IHDR, unknown critical chunk, damaged or missing
+// image data):
 // - Width and height must be 1..65535: 0 (which PNG forbids) is an error.
 // - 16-bit samples are reduced to 8 bits by rounding, (v * 255 + 32895) >> 16,
 //   the exact nearest value of v / 257 (libpng's png_set_scale_16); tRNS
@@ -10,13 +13,13 @@
 //   a key outside the image's bit depth matches no pixel.
 // - gAMA is parsed and validated but never applied: there is no colour
 //   management, so every sample is used as stored. cHRM is skipped unread.
-// - A palette index beyond the PLTE entries is an error (Fault::paletteIndex).
-// - The zlib stream must inflate to exactly the bytes the image needs and end
-//   with a verified Adler-32; fewer bytes, more bytes, or compressed bytes
-//   after the end of the zlib stream are errors.
-// - Malformed known ancillary chunks (gAMA, pHYs, tIME, tEXt, zTXt, tRNS) and
-//   misplaced or repeated ones are errors, as for critical chunks. zTXt text
-//   may inflate to at most 1 MiB.
+// - A palette index beyond the PLTE entries reads opaque black.
+// - The zlib stream must deliver every row and end with a verified Adler-32.
+//   Image data beyond the last row and bytes after the end of the stream are
+//   ignored; so is a run of IDAT chunks separated from the first.
+// - A malformed, misplaced or repeated ancillary chunk (tRNS, gAMA, pHYs,
+//   tIME, tEXt, zTXt) is dropped, and so is a PLTE where it only suggests
+//   colours; Metadata::dropped says why. zTXt text may inflate to 1 MiB.
 // - Memory: a stream whose IDAT bytes could not inflate to its declared size
 //   even at deflate's best ratio (1032:1) is refused before any allocation,
 //   and beyond 4 Mi pixels the raster grows only as decoded rows arrive.
@@ -78,6 +81,7 @@ struct Metadata {
     std::optional<Time> time;
     std::vector<TextEntry> texts;
     std::vector<HeldChunk> held;  // unknown ancillary chunks (iCCP, sRGB, ...)
+    std::vector<Error> dropped;   // chunks ignored for a fault in them, and why
 };
 
 struct Decoded {

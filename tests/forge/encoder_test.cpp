@@ -3,7 +3,6 @@
 // padding, icon mask, and the errors each encoder reports.
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdio>
 #include <jpeglib.h>
@@ -15,6 +14,7 @@
 #include "assets/forge/jpeg_writer.h"
 #include "assets/forge/png_writer.h"
 #include "tests/forge/format_readers.h"
+#include "tests/support/libpng_oracle.h"
 
 namespace vm::forge::test {
 namespace {
@@ -51,15 +51,8 @@ Raster smooth(int w, int h)
 
 std::vector<std::uint32_t> decodePng(const Bytes& png)
 {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, png.data(), png.size()))
-        return {};
-    image.format = PNG_FORMAT_BGRA;  // 0xAARRGGBB in a little-endian word
-    std::vector<std::uint32_t> px(static_cast<std::size_t>(image.width) * image.height);
-    if (!png_image_finish_read(&image, nullptr, px.data(), 0, nullptr))
-        return {};
-    return px;
+    auto decoded = vm::oracle::decodeWithLibpng(png);
+    return decoded ? std::move(decoded).value().pixels : std::vector<std::uint32_t>{};
 }
 
 PngOptions pngOptions(std::size_t idatTarget = 65536)

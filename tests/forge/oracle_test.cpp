@@ -4,7 +4,6 @@
 // painter painted (exactly, or for JPEG within a close error bound).
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <QByteArray>
 #include <QFile>
@@ -19,6 +18,7 @@
 #include "tests/forge/catalogue_params.h"
 #include "tests/forge/painted.h"
 #include "tests/forge/payload_files.h"
+#include "tests/support/libpng_oracle.h"
 
 namespace vm::forge::test {
 namespace {
@@ -108,18 +108,16 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, JpegOracle, testing::ValuesIn(assetsOf({Form
 // libpng's own reading of the stream, as straight-alpha ARGB32.
 QImage decodeWithLibpng(std::span<const std::uint8_t> stream, std::string* error)
 {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, stream.data(), stream.size())) {
-        *error = image.message;
+    const auto theirs = vm::oracle::decodeWithLibpng(stream);
+    if (!theirs) {
+        *error = theirs.error().message;
         return {};
     }
-    image.format = PNG_FORMAT_BGRA;  // the byte order of ARGB32 on little-endian machines
-    QImage out(static_cast<int>(image.width), static_cast<int>(image.height), QImage::Format_ARGB32);
-    if (!png_image_finish_read(&image, nullptr, out.bits(), static_cast<png_int_32>(out.bytesPerLine()), nullptr)) {
-        *error = image.message;
-        return {};
-    }
+    const auto& p = theirs.value();
+    QImage out(p.width, p.height, QImage::Format_ARGB32);
+    for (int y = 0; y < p.height; ++y)
+        std::copy_n(p.pixels.data() + static_cast<std::size_t>(y) * p.width, p.width,
+                    reinterpret_cast<std::uint32_t*>(out.scanLine(y)));
     return out;
 }
 

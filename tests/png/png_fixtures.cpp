@@ -41,20 +41,6 @@ void writeToVector(png_structp png, png_bytep data, png_size_t length)
 
 void flushNothing(png_structp) {}
 
-struct Reader {
-    const Bytes* bytes;
-    std::size_t offset;
-};
-
-void readFromVector(png_structp png, png_bytep data, png_size_t length)
-{
-    auto* in = static_cast<Reader*>(png_get_io_ptr(png));
-    if (in->offset + length > in->bytes->size())
-        png_error(png, "read past end");
-    std::memcpy(data, in->bytes->data() + in->offset, length);
-    in->offset += length;
-}
-
 [[noreturn]] void throwError(png_structp, png_const_charp message) { throw std::runtime_error(message); }
 void ignoreWarning(png_structp, png_const_charp) {}
 
@@ -147,52 +133,6 @@ Bytes encodeWithLibpng(Picture p, int filters)
         throw;
     }
     png_destroy_write_struct(&png, &info);
-    return out;
-}
-
-Rgba decodeWithLibpng(const Bytes& bytes)
-{
-    Rgba result;
-    Reader reader{&bytes, 0};
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, throwError, ignoreWarning);
-    png_infop info = png_create_info_struct(png);
-    try {
-        png_set_read_fn(png, &reader, readFromVector);
-        png_read_info(png, info);
-        png_set_expand(png);
-        png_set_scale_16(png);
-        png_set_gray_to_rgb(png);
-        png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
-        png_set_interlace_handling(png);
-        png_read_update_info(png, info);
-        result.width = png_get_image_width(png, info);
-        result.height = png_get_image_height(png, info);
-        if (png_get_rowbytes(png, info) != result.width * 4)
-            throw std::runtime_error("libpng oracle did not give RGBA8");
-        result.pixels.assign(std::size_t{result.width} * result.height * 4, 0);
-        std::vector<png_bytep> rows(result.height);
-        for (std::uint32_t y = 0; y < result.height; ++y)
-            rows[y] = result.pixels.data() + std::size_t{y} * result.width * 4;
-        png_read_image(png, rows.data());
-        png_read_end(png, nullptr);
-    } catch (...) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        throw;
-    }
-    png_destroy_read_struct(&png, &info, nullptr);
-    return result;
-}
-
-Bytes toRgbaBytes(const std::vector<std::uint32_t>& argb)
-{
-    Bytes out;
-    out.reserve(argb.size() * 4);
-    for (std::uint32_t v : argb) {
-        out.push_back(static_cast<std::uint8_t>(v >> 16));
-        out.push_back(static_cast<std::uint8_t>(v >> 8));
-        out.push_back(static_cast<std::uint8_t>(v));
-        out.push_back(static_cast<std::uint8_t>(v >> 24));
-    }
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Test fixtures made on the fly: PNG streams written by libpng or assembled
-// chunk by chunk with zlib, and libpng's decoding as the oracle.
+// chunk by chunk with zlib. libpng's decoding, the oracle, is in
+// tests/support/libpng_oracle.h.
 
 #include <cstdint>
 #include <string>
@@ -31,18 +32,6 @@ void generateRows(Picture& picture);
 
 // Encodes with libpng (adaptive filters unless `filters` is given as a mask).
 Bytes encodeWithLibpng(Picture picture, int filters = -1);
-
-// Decodes with libpng to 8-bit RGBA: palette and low-bit grey expanded,
-// tRNS made alpha, 16 bits scaled by rounding (png_set_scale_16), grey
-// copied to RGB, alpha 255 added where the stream has none.
-struct Rgba {
-    std::uint32_t width = 0, height = 0;
-    Bytes pixels;  // R, G, B, A per pixel
-};
-Rgba decodeWithLibpng(const Bytes& png);
-
-// Our 0xAARRGGBB pixels as R, G, B, A bytes, for comparing with the oracle.
-Bytes toRgbaBytes(const std::vector<std::uint32_t>& argb);
 
 // Chunk-level assembly for crafted streams.
 Bytes signature();

@@ -15,6 +15,7 @@
 #include "assets/png/png_decoder.h"
 #include "assets/png/unfilter.h"
 #include "tests/png/png_fixtures.h"
+#include "tests/support/libpng_oracle.h"
 
 namespace vm::png::testing {
 namespace {
@@ -121,7 +122,9 @@ TEST(PngFilters, ReductionAndScalingMatchLibpng)
     const Bytes png = encodeWithLibpng(p);
     const auto image = decode(png);
     ASSERT_TRUE(image.ok()) << image.error().message;
-    EXPECT_EQ(toRgbaBytes(image.value().pixels), decodeWithLibpng(png).pixels);
+    const auto expected = vm::oracle::decodeWithLibpng(png);
+    ASSERT_TRUE(expected.ok()) << expected.error().message;
+    EXPECT_EQ(image.value().pixels, expected.value().pixels);
 
     for (int depth : {1, 2, 4}) {
         Picture low;

@@ -9,6 +9,7 @@
 
 #include "assets/png/png_decoder.h"
 #include "tests/png/png_fixtures.h"
+#include "tests/support/libpng_oracle.h"
 
 namespace vm::png::testing {
 namespace {
@@ -74,15 +75,16 @@ TEST(PngOracle, EveryFormatMatchesLibpng)
             for (bool interlaced : {false, true}) {
                 SCOPED_TRACE(std::string(c.name) + " " + s.name + (interlaced ? " adam7" : " plain"));
                 const Bytes png = encodeWithLibpng(pictureFor(c, s, interlaced));
-                const Rgba expected = decodeWithLibpng(png);
+                const auto expected = vm::oracle::decodeWithLibpng(png);
+                ASSERT_TRUE(expected.ok()) << expected.error().message;
                 const auto decoded = decodeDetailed(png);
                 ASSERT_TRUE(decoded.ok()) << decoded.error().message;
                 EXPECT_EQ(decoded.value().consumed, png.size());
                 const Image& image = decoded.value().image;
-                EXPECT_EQ(image.width, static_cast<int>(expected.width));
-                EXPECT_EQ(image.height, static_cast<int>(expected.height));
+                EXPECT_EQ(image.width, expected.value().width);
+                EXPECT_EQ(image.height, expected.value().height);
                 EXPECT_EQ(image.hasAlpha, c.colourType >= 4 || !c.transparency.empty());
-                ASSERT_EQ(toRgbaBytes(image.pixels), expected.pixels);
+                ASSERT_EQ(image.pixels, expected.value().pixels);
                 if (!c.transparency.empty() && s.width * s.height >= 6) {
                     // The fixture plants the key (or uses the entries), so tRNS must show.
                     const auto& px = image.pixels;
@@ -112,7 +114,9 @@ TEST(PngOracle, EachFilterTypeMatchesLibpng)
             const Bytes png = encodeWithLibpng(p, filter);
             const auto image = decode(png);
             ASSERT_TRUE(image.ok()) << image.error().message;
-            ASSERT_EQ(toRgbaBytes(image.value().pixels), decodeWithLibpng(png).pixels);
+            const auto expected = vm::oracle::decodeWithLibpng(png);
+            ASSERT_TRUE(expected.ok()) << expected.error().message;
+            ASSERT_EQ(image.value().pixels, expected.value().pixels);
         }
 }
 

@@ -7,6 +7,7 @@
 
 #include "assets/png/png_decoder.h"
 #include "tests/png/png_fixtures.h"
+#include "tests/support/libpng_oracle.h"
 
 namespace vm::png::testing {
 namespace {
@@ -101,16 +102,12 @@ std::vector<Rejection> rejections()
 
     const Bytes raw = rawRgbaRows(4, 3);
     Bytes rawShort(raw.begin(), raw.end() - 1);
-    Bytes rawLong = raw;
-    rawLong.push_back(0);
     Bytes badAdler = zlibCompress(raw);
     badAdler.back() ^= 0xff;
     Bytes badHeader = zlibCompress(raw);
     badHeader[0] = 0x79;
     Bytes noAdler = zlibCompress(raw);
     noAdler.resize(noAdler.size() - 4);
-    Bytes trailing = zlibCompress(raw);
-    trailing.push_back(0);
     Bytes dictionary = {0x78, 0xbb, 0, 0, 0, 1};
     Bytes badFilter = raw;
     badFilter[0] = 5;
@@ -148,60 +145,29 @@ std::vector<Rejection> rejections()
         {"colour type 1", withIhdr(4, 3, 8, 1), Fault::bitDepthColourType},
         {"colour type 7", withIhdr(4, 3, 8, 7), Fault::bitDepthColourType},
         {"no IDAT", remove("IDAT"), Fault::noImageData},
-        {"IEND with data", edited([](auto& c) { c.back().data = {0}; }), Fault::chunkLength},
         {"IDAT empty", idat({}), Fault::tooLittleImageData},
         {"zlib header damaged", idat(badHeader), Fault::damagedImageData},
         {"zlib Adler-32 damaged", idat(badAdler), Fault::damagedImageData},
         {"zlib preset dictionary", idat(dictionary), Fault::damagedImageData},
         {"image data one byte short", idat(zlibCompress(rawShort)), Fault::tooLittleImageData},
-        {"image data one byte long", idat(zlibCompress(rawLong)), Fault::tooMuchImageData},
-        {"byte after the zlib stream", idat(trailing), Fault::tooMuchImageData},
         {"zlib stream without its end", idat(noAdler), Fault::tooLittleImageData},
         {"filter type 5", idat(zlibCompress(badFilter)), Fault::filterType},
+        // The IDAT after the tEXt is not image data, so the rows run out.
         {"IDAT chunks not consecutive",
          edited([](auto& c) {
              const Bytes z = c[3].data;
              c[3].data.assign(z.begin(), z.begin() + 5);
              c.insert(c.begin() + 4, {{"tEXt", {'a', 0, 'b'}}, {"IDAT", Bytes(z.begin() + 5, z.end())}});
          }),
-         Fault::chunkOrder},
+         Fault::tooLittleImageData},
         {"IHDR twice", insertedBefore("IDAT", baseChunks()[0]), Fault::chunkOrder},
-        {"pHYs twice", insertedBefore("IDAT", baseChunks()[1]), Fault::chunkOrder},
-        {"pHYs after IDAT", insertedBefore("IEND", baseChunks()[1], splitChunks(remove("pHYs"))), Fault::chunkOrder},
-        {"gAMA after PLTE", paletteWith([](auto& c) { c.insert(c.begin() + 2, {"gAMA", {0, 0, 0xb1, 0x8f}}); }),
-         Fault::chunkOrder},
         {"PLTE after IDAT", paletteWith([](auto& c) { std::swap(c[1], c[2]); }), Fault::missingPalette},
-        {"tRNS before PLTE", paletteWith([](auto& c) { c.insert(c.begin() + 1, {"tRNS", {0}}); }), Fault::chunkOrder},
-        {"tRNS after IDAT", paletteWith([](auto& c) { c.insert(c.begin() + 3, {"tRNS", {0}}); }), Fault::chunkOrder},
         {"missing PLTE", paletteWith([](auto& c) { c.erase(c.begin() + 1); }), Fault::missingPalette},
         {"missing PLTE and IDAT", paletteWith([](auto& c) { c.erase(c.begin() + 1, c.begin() + 3); }),
          Fault::missingPalette},
         {"PLTE twice", paletteWith([](auto& c) { c.insert(c.begin() + 1, c[1]); }), Fault::chunkOrder},
         {"PLTE not whole entries", paletteWith([](auto& c) { c[1].data.pop_back(); }), Fault::badPalette},
         {"PLTE empty", paletteWith([](auto& c) { c[1].data.clear(); }), Fault::badPalette},
-        {"PLTE over 2^depth entries", paletteWith([](auto& c) { c[1].data.resize(15, 7); }), Fault::badPalette},
-        {"PLTE for grey", edited([](auto& c) {
-             c[0].data = ihdrData(4, 3, 8, 0);
-             c.insert(c.begin() + 1, {"PLTE", {1, 2, 3}});
-         }),
-         Fault::badPalette},
-        {"palette index beyond PLTE", edited([](auto&) {}, paletteChunks(3)), Fault::paletteIndex},
-        {"tRNS longer than PLTE", paletteWith([](auto& c) { c.insert(c.begin() + 2, {"tRNS", {1, 2, 3, 4}}); }),
-         Fault::badTransparency},
-        {"tRNS for RGBA", insertedBefore("IDAT", {"tRNS", {0, 1, 0, 2, 0, 3}}), Fault::badTransparency},
-        {"tRNS for RGB of 2 bytes", edited([](auto& c) {
-             c[0].data = ihdrData(4, 4, 8, 2);
-             c.insert(c.begin() + 1, {"tRNS", {0, 1}});
-         }),
-         Fault::badTransparency},
-        {"gAMA of 3 bytes", insertedBefore("IDAT", {"gAMA", {0, 0, 1}}), Fault::badAncillary},
-        {"gAMA zero", insertedBefore("IDAT", {"gAMA", {0, 0, 0, 0}}), Fault::badAncillary},
-        {"pHYs unit 2", edited([](auto& c) { c[1].data[8] = 2; }), Fault::badAncillary},
-        {"tIME month 13", insertedBefore("IDAT", {"tIME", {0x07, 0xe9, 13, 1, 0, 0, 0}}), Fault::badAncillary},
-        {"tEXt without separator", insertedBefore("IDAT", {"tEXt", {'T', 'i', 't', 'l', 'e'}}), Fault::badAncillary},
-        {"tEXt empty keyword", insertedBefore("IDAT", {"tEXt", {0, 'x'}}), Fault::badAncillary},
-        {"zTXt method 1", insertedBefore("IDAT", {"zTXt", {'k', 0, 1, 0x78, 0x9c}}), Fault::badAncillary},
-        {"zTXt damaged", insertedBefore("IDAT", {"zTXt", {'k', 0, 0, 0x78, 0x9c, 0xff, 0xff}}), Fault::badAncillary},
     };
 }
 
@@ -214,6 +180,150 @@ TEST(PngRejections, EachBrokenRuleHasItsFault)
         EXPECT_EQ(faultName(image.error().fault), std::string(faultName(r.fault))) << image.error().message;
         EXPECT_EQ(image.error().message.rfind("PNG: ", 0), 0u) << image.error().message;
     }
+}
+
+// What we refuse, libpng refuses too: each rule we enforce beyond the
+// failures every reader must report is one libpng enforces as well.
+TEST(PngRejections, LibpngRefusesTheSameStreams)
+{
+    for (const Rejection& r : rejections()) {
+        SCOPED_TRACE(r.name);
+        EXPECT_FALSE(vm::oracle::decodeWithLibpng(r.stream).ok());
+    }
+}
+
+// Odd streams that every reader displays: a fault inside an ancillary chunk
+// (or in a PLTE that only suggests colours) drops that chunk, image data
+// past the last row is ignored, and the pixels are libpng's to the bit.
+struct OddStream {
+    const char* name;
+    Bytes stream;
+    std::size_t dropped;  // chunks set aside, each with its reason
+};
+
+std::vector<OddStream> oddStreams()
+{
+    const Bytes raw = rawRgbaRows(4, 3);
+    Bytes rawLong = raw;
+    rawLong.push_back(0);
+    Bytes trailing = zlibCompress(raw);
+    trailing.push_back(0);
+    const auto idat = [](const Bytes& z) { return edited([&](auto& c) { c[indexOf(c, "IDAT")].data = z; }); };
+    const auto remove = [](const std::string& type, std::vector<Chunk> chunks = baseChunks()) {
+        chunks.erase(chunks.begin() + indexOf(chunks, type));
+        return chunks;
+    };
+    auto palette = paletteChunks();
+    const auto paletteWith = [&](const std::function<void(std::vector<Chunk>&)>& edit) { return edited(edit, palette); };
+    const auto rgb = [](const std::function<void(std::vector<Chunk>&)>& edit) {
+        return edited([&](auto& c) {
+            Bytes rows;
+            for (int y = 0; y < 3; ++y) {
+                rows.push_back(0);
+                for (int i = 0; i < 12; ++i)
+                    rows.push_back(static_cast<std::uint8_t>(y * 50 + i * 7));
+            }
+            c[0].data = ihdrData(4, 3, 8, 2);
+            c[indexOf(c, "IDAT")].data = zlibCompress(rows);
+            edit(c);
+        });
+    };
+    Bytes keyword80(80, 'k');
+    keyword80.push_back(0);
+    keyword80.push_back('x');
+
+    return {
+        {"IEND with data", edited([](auto& c) { c.back().data = {0}; }), 1},
+        {"image data one byte long", idat(zlibCompress(rawLong)), 0},
+        {"image data far too long", idat(zlibCompress(rawRgbaRows(4, 300))), 0},
+        {"byte after the zlib stream", idat(trailing), 0},
+        {"second IDAT run after the image data",
+         insertedBefore("IEND", {"IDAT", {1, 2, 3}}, splitChunks(insertedBefore("IEND", {"tEXt", {'a', 0, 'b'}}))), 1},
+        {"pHYs twice", insertedBefore("IDAT", baseChunks()[1]), 1},
+        {"pHYs after IDAT", insertedBefore("IEND", baseChunks()[1], remove("pHYs")), 1},
+        {"pHYs unit 2", edited([](auto& c) { c[1].data[8] = 2; }), 1},
+        {"pHYs of 8 bytes", edited([](auto& c) { c[1].data.pop_back(); }), 1},
+        {"gAMA of 3 bytes", insertedBefore("IDAT", {"gAMA", {0, 0, 1}}), 1},
+        {"gAMA zero", insertedBefore("IDAT", {"gAMA", {0, 0, 0, 0}}), 1},
+        {"gAMA twice", insertedBefore("IDAT", {"gAMA", {0, 0, 0xb1, 0x8f}},
+                                      splitChunks(insertedBefore("IDAT", {"gAMA", {0, 0, 0xb1, 0x8f}}))), 1},
+        {"gAMA after PLTE", paletteWith([](auto& c) { c.insert(c.begin() + 2, {"gAMA", {0, 0, 0xb1, 0x8f}}); }), 1},
+        {"tIME month 0", insertedBefore("IDAT", {"tIME", {0x07, 0xe9, 0, 1, 0, 0, 0}}), 1},
+        {"tIME month 13", insertedBefore("IDAT", {"tIME", {0x07, 0xe9, 13, 1, 0, 0, 0}}), 1},
+        {"tIME twice", insertedBefore("IEND", {"tIME", {0x07, 0xe9, 1, 1, 0, 0, 0}},
+                                      splitChunks(insertedBefore("IDAT", {"tIME", {0x07, 0xe9, 1, 1, 0, 0, 0}}))), 1},
+        {"tEXt without its zero byte", insertedBefore("IDAT", {"tEXt", {'T', 'i', 't', 'l', 'e'}}), 1},
+        {"tEXt with an 80-byte keyword", insertedBefore("IDAT", {"tEXt", keyword80}), 1},
+        {"tEXt empty keyword", insertedBefore("IDAT", {"tEXt", {0, 'x'}}), 1},
+        {"zTXt method 1", insertedBefore("IDAT", {"zTXt", {'k', 0, 1, 0x78, 0x9c}}), 1},
+        {"zTXt damaged", insertedBefore("IDAT", {"zTXt", {'k', 0, 0, 0x78, 0x9c, 0xff, 0xff}}), 1},
+        {"tRNS for RGBA", insertedBefore("IDAT", {"tRNS", {0, 1, 0, 2, 0, 3}}), 1},
+        {"tRNS for RGB of 2 bytes", rgb([](auto& c) { c.insert(c.begin() + 1, {"tRNS", {0, 1}}); }), 1},
+        {"tRNS for RGB twice", rgb([](auto& c) {
+             c.insert(c.begin() + 1, {{"tRNS", {0, 7, 0, 14, 0, 21}}, {"tRNS", {0, 0, 0, 0, 0, 0}}});
+         }), 1},
+        {"tRNS after IDAT", rgb([](auto& c) { c.insert(c.end() - 1, {"tRNS", {0, 7, 0, 14, 0, 21}}); }), 1},
+        {"tRNS before PLTE", paletteWith([](auto& c) { c.insert(c.begin() + 1, {"tRNS", {0}}); }), 1},
+        {"tRNS after IDAT of a palette image", paletteWith([](auto& c) { c.insert(c.begin() + 3, {"tRNS", {0}}); }), 1},
+        {"tRNS longer than PLTE", paletteWith([](auto& c) { c.insert(c.begin() + 2, {"tRNS", {1, 2, 3, 4}}); }), 1},
+        {"tRNS empty for a palette image", paletteWith([](auto& c) { c.insert(c.begin() + 2, {"tRNS", {}}); }), 1},
+        {"palette index beyond PLTE", edited([](auto&) {}, paletteChunks(3)), 0},
+        {"palette index beyond PLTE with tRNS",
+         edited([](auto& c) { c.insert(c.begin() + 2, {"tRNS", {10, 20}}); }, paletteChunks(3)), 0},
+        {"PLTE over 2^depth entries", paletteWith([](auto& c) { c[1].data.resize(15, 7); }), 0},
+        {"PLTE for grey", edited([](auto& c) {
+             c[0].data = ihdrData(4, 3, 8, 0);
+             c[indexOf(c, "IDAT")].data = zlibCompress(Bytes{0, 1, 2, 3, 4, 0, 5, 6, 7, 8, 0, 9, 10, 11, 12});
+             c.insert(c.begin() + 1, {"PLTE", {1, 2, 3}});
+         }),
+         1},
+        {"PLTE for RGB not whole entries", rgb([](auto& c) { c.insert(c.begin() + 1, {"PLTE", {1, 2, 3, 4}}); }), 1},
+        {"PLTE for RGB after IDAT", rgb([](auto& c) { c.insert(c.end() - 1, {"PLTE", {1, 2, 3}}); }), 1},
+        {"PLTE for RGB after tRNS", rgb([](auto& c) {
+             c.insert(c.begin() + 1, {{"tRNS", {0, 7, 0, 14, 0, 21}}, {"PLTE", {1, 2, 3}}});
+         }), 0},
+    };
+}
+
+TEST(PngOddStreams, DisplayAsLibpngDisplaysThem)
+{
+    for (const OddStream& odd : oddStreams()) {
+        SCOPED_TRACE(odd.name);
+        const auto ours = decodeDetailed(odd.stream);
+        ASSERT_TRUE(ours.ok()) << ours.error().message;
+        const auto theirs = vm::oracle::decodeWithLibpng(odd.stream);
+        ASSERT_TRUE(theirs.ok()) << theirs.error().message;
+        EXPECT_EQ(ours.value().image.width, theirs.value().width);
+        EXPECT_EQ(ours.value().image.height, theirs.value().height);
+        EXPECT_EQ(ours.value().image.pixels, theirs.value().pixels);
+        EXPECT_EQ(ours.value().consumed, odd.stream.size());
+        const auto& dropped = ours.value().metadata.dropped;
+        ASSERT_EQ(dropped.size(), odd.dropped);
+        for (const Error& why : dropped)
+            EXPECT_EQ(why.message.rfind("PNG: ", 0), 0u) << why.message;
+    }
+}
+
+// A dropped chunk leaves no trace in the metadata; the reason names it.
+TEST(PngOddStreams, DroppedChunksSayWhy)
+{
+    const auto decoded = decodeDetailed(insertedBefore("IDAT", {"tIME", {0x07, 0xe9, 0, 1, 0, 0, 0}}));
+    ASSERT_TRUE(decoded.ok()) << decoded.error().message;
+    const Metadata& m = decoded.value().metadata;
+    EXPECT_FALSE(m.time.has_value());
+    ASSERT_EQ(m.dropped.size(), 1u);
+    EXPECT_EQ(m.dropped[0].fault, Fault::badAncillary);
+    EXPECT_EQ(m.dropped[0].message, "PNG: tIME holds an impossible date or time in chunk tIME at offset 79");
+
+    // The first of two pHYs chunks counts; the second is set aside.
+    auto chunks = baseChunks();
+    chunks.insert(chunks.begin() + 2, {"pHYs", {0, 0, 0, 1, 0, 0, 0, 2, 0}});
+    const auto twice = decodeDetailed(joinChunks(chunks));
+    ASSERT_TRUE(twice.ok()) << twice.error().message;
+    ASSERT_TRUE(twice.value().metadata.physical.has_value());
+    EXPECT_EQ(twice.value().metadata.physical->x, 2835u);
+    ASSERT_EQ(twice.value().metadata.dropped.size(), 1u);
+    EXPECT_EQ(twice.value().metadata.dropped[0].fault, Fault::chunkOrder);
 }
 
 TEST(PngRejections, BaseStreamsAreValid)

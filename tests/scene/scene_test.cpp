@@ -330,6 +330,92 @@ TEST_F(SceneFixture, AJpegThatFailsAtItsFirstPaintIsReportedOnce)
     EXPECT_EQ(handlerLog().calls, std::vector<std::string>{"BitBtn2Click"});
 }
 
+// A JPEG whose scan is cut `fraction` of the way through its entropy-coded
+// data and followed by a broken Huffman table. libjpeg reads a damaged
+// sequential scan to its end (the missing data as warnings), so the rows all
+// come out and the error comes after the last of them.
+std::vector<std::uint8_t> jpegDamagedPartWay(std::span<const std::uint8_t> payload, double fraction)
+{
+    std::vector<std::uint8_t> stream(payload.begin() + 15, payload.end());  // after tag and length
+    std::size_t sos = 2;
+    while (sos + 4 <= stream.size() && !(stream[sos] == 0xff && stream[sos + 1] == 0xda))
+        sos += 2 + ((stream[sos + 2] << 8) | stream[sos + 3]);
+    const std::size_t scan = sos + 2 + ((stream[sos + 2] << 8) | stream[sos + 3]);
+    stream.resize(scan + static_cast<std::size_t>(static_cast<double>(stream.size() - scan) * fraction));
+    // Code counts claiming 0xff0 codes in a 22-byte segment.
+    const std::uint8_t badTable[] = {0xff, 0xc4, 0x00, 0x16, 0x00, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+                                     0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x00, 0x00, 0xff, 0xd9};
+    stream.insert(stream.end(), std::begin(badTable), std::end(badTable));
+    return SyntheticAssets::taggedLength("TJPEGImage", stream);
+}
+
+// The screen after a damaged portrait is shown where another one was: its
+// decoded rows, and below them exactly what lies beneath (background, hint,
+// frame), never the earlier portrait or the frame blended onto it again.
+// The rows are whatever the stream yields; the drawing rule takes any count.
+TEST_F(SceneFixture, ADamagedJpegShowsWhatLiesBeneathBelowItsDecodedRows)
+{
+    const auto clean = assets.payload("Arvenel.Picture");
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> payload;
+        int rows;
+    } cases[] = {
+        {"fails before the first row", jpegWithoutQuantTables(clean), 0},
+        {"fails after the last row", jpegDamagedPartWay(clean, 0.5), 371},
+    };
+    const auto& d = kDesign[id("Arvenel")];
+    const QRect control(d.left, d.top, d.width, d.height);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        host.errors.clear();
+        assets.replace("Arvenel.Picture", c.payload);
+        build();
+
+        // The rows this stream yields, read from a picture of our own.
+        const auto damaged = assets::Picture::fromPayload(c.payload);
+        ASSERT_TRUE(damaged.ok());
+        EXPECT_TRUE(damaged.value().decode().has_value());
+        const int rows = damaged.value().rowsAvailable();
+        ASSERT_EQ(rows, c.rows);
+
+        scene->show(id("Belisse"));
+        grab();
+        scene->hide(id("Belisse"));
+        scene->show(id("Arvenel"));
+        const QImage shown = grab();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !host.errors.empty(); }, 2000));
+        const QImage again = grab();  // a repaint changes nothing
+        EXPECT_EQ(again, shown);
+        EXPECT_EQ(host.errors.size(), 1u);
+
+        scene->hide(id("Arvenel"));
+        const QImage beneath = grab();
+        // The rows that exist, as a fresh window that never showed another
+        // portrait draws them.
+        scene::ParentView other(scene::ParentView::Backdrop::White);
+        other.resize(window->size());
+        RecordingHost otherHost;
+        auto otherScene = scene::Scene::build(other, assets.source(), recordingHandlers(), otherHost);
+        ASSERT_TRUE(otherScene.ok()) << otherScene.error().message;
+        otherScene.value()->show(id("Arvenel"));
+        const QImage fresh = other.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        int wrong = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const bool decoded = control.contains(x, y) && y < control.top() + rows;
+                const QRgb expected = decoded ? fresh.pixel(x, y) : beneath.pixel(x, y);
+                if (shown.pixel(x, y) != expected && wrong++ < 5)
+                    ADD_FAILURE() << "pixel " << x << "," << y << ": " << hex(shown.pixel(x, y)) << ", expected "
+                                  << hex(expected);
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST_F(SceneFixture, AnErrorRaisedInAHandlerIsReportedAndTheProgramGoesOn)
 {
     build();
