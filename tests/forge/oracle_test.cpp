@@ -23,8 +23,8 @@
 namespace vm::forge::test {
 namespace {
 
-using assets::AssetEntry;
-using assets::Format;
+using design::AssetEntry;
+using design::Format;
 
 // Runs `program` with `args`; returns its exit code, or -1 if it did not
 // start or finish, with what it wrote to standard error in `err`.
@@ -150,10 +150,10 @@ TEST_P(PngOracle, OurDecoderReadsTheSamePixelsAsLibpng)
 {
     const auto payload = payloadFile(GetParam().key);
     const auto stream = splitPayload(Format::Png, payload).stream;
-    std::size_t consumed = 0;
-    const Result<png::Image> ours = png::decode(stream, &consumed);
-    ASSERT_TRUE(ours) << ours.error().message;
-    EXPECT_EQ(consumed, stream.size());
+    const Result<png::Decoded> decoded = png::decodeDetailed(stream);
+    ASSERT_TRUE(decoded) << decoded.error().message;
+    EXPECT_EQ(decoded.value().consumed, stream.size());
+    const Result<png::Image> ours = decoded.value().image;
     EXPECT_TRUE(ours.value().hasAlpha);
     std::string error;
     const QImage theirs = decodeWithLibpng(stream, &error);
@@ -220,7 +220,7 @@ TEST_P(ProgramReader, MakesAndDrawsEveryPayload)
     EXPECT_FALSE(error) << error->message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, ProgramReader, testing::ValuesIn(assets::kCatalogue), KeyName());
+INSTANTIATE_TEST_SUITE_P(Catalogue, ProgramReader, testing::ValuesIn(design::kCatalogue), KeyName());
 
 TEST(IconOracle, QtReadsExactlyThePaintedIcon)
 {
