@@ -29,74 +29,101 @@ void blendScalar(std::uint32_t* dst, const std::uint32_t* src, std::size_t n)
     }
 }
 
-// The vector paths widen each channel to a 16-bit lane. Every intermediate
-// fits: t = d(255 − A) + s·A + 127 ≤ 65152, and t / 255 is taken exactly as
-// (t × 0x8081) >> 23, true for every t below 65536 (the blend test checks
-// every input on every path). Runs of fully transparent or fully opaque
-// pixels, most of a framed picture, skip the arithmetic.
+// The vector paths keep a pixel's channels where they lie: masks and 16-bit
+// shifts split the pixels into two registers of 16-bit lanes, blue and red in
+// one, green and alpha in the other, so no unpacking or packing is needed.
+// Every intermediate fits 16 bits unsigned:
+//   t = d(255 − A) + s·A + 128 ≤ 65280, and (t · 257) >> 16 = (t − 1) div 255
+// for every t below 65536, which is the rule's (… + 127) div 255 (the blend
+// test checks every input on every path). Runs of fully transparent or fully
+// opaque pixels, most of a framed picture, skip the arithmetic.
+//
+// GCC rebuilds the constant 257 inside the loop (three instructions) unless
+// an empty asm pins it to a register.
 
 #if VM_BLEND_X86
-__attribute__((target("sse2"))) inline __m128i blendWideSse2(__m128i s, __m128i d)
-{
-    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xff), 0xff);
-    __m128i t = _mm_add_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), a)), _mm_mullo_epi16(s, a));
-    t = _mm_add_epi16(t, _mm_set1_epi16(127));
-    return _mm_srli_epi16(_mm_mulhi_epu16(t, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
-}
-
 __attribute__((target("sse2"))) void blendSse2(std::uint32_t* dst, const std::uint32_t* src, std::size_t n)
 {
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(kOpaque));
-    const __m128i zero = _mm_setzero_si128();
+    const __m128i lowBytes = _mm_set1_epi16(0x00ff);
+    const __m128i highBytes = _mm_set1_epi16(static_cast<short>(0xff00));
+    const __m128i bias = _mm_set1_epi16(128);
+    __m128i by257 = _mm_set1_epi16(257);
+    asm("" : "+x"(by257));
     std::size_t i = 0;
     for (; i + 4 <= n; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-        const __m128i a = _mm_and_si128(s, alphaMask);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaMask)) == 0xffff) {
+        const __m128i alpha = _mm_and_si128(s, alphaMask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xffff) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
             continue;
         }
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xffff) continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xffff) continue;
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-        const __m128i lo = blendWideSse2(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
-        const __m128i hi = blendWideSse2(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(_mm_packus_epi16(lo, hi), alphaMask));
+        // Green and alpha stay in the high byte of their lanes, and so does
+        // A here: the high half of the product of two such lanes is exactly
+        // the product of the two bytes, with no shift.
+        const __m128i aHigh = _mm_shufflehi_epi16(_mm_shufflelo_epi16(alpha, 0xf5), 0xf5);
+        const __m128i naHigh = _mm_xor_si128(aHigh, highBytes);  // (255 − A) << 8
+        const __m128i a = _mm_srli_epi16(aHigh, 8);
+        const __m128i na = _mm_xor_si128(a, lowBytes);
+        const __m128i br = _mm_mulhi_epu16(
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(d, lowBytes), na),
+                                        _mm_mullo_epi16(_mm_and_si128(s, lowBytes), a)),
+                          bias),
+            by257);
+        const __m128i ga = _mm_mulhi_epu16(
+            _mm_add_epi16(_mm_add_epi16(_mm_mulhi_epu16(_mm_and_si128(d, highBytes), naHigh),
+                                        _mm_mulhi_epu16(_mm_and_si128(s, highBytes), aHigh)),
+                          bias),
+            by257);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i),
+                         _mm_or_si128(_mm_or_si128(br, _mm_slli_epi16(ga, 8)), alphaMask));
     }
     blendScalar(dst + i, src + i, n - i);
 }
 
-__attribute__((target("avx2"))) inline __m256i blendWideAvx2(__m256i s, __m256i d)
-{
-    // Each pixel's alpha (byte 6 of its 8) copied into its four 16-bit lanes.
-    const __m256i spreadAlpha = _mm256_setr_epi8(6, -1, 6, -1, 6, -1, 6, -1, 14, -1, 14, -1, 14, -1, 14, -1,
-                                                 6, -1, 6, -1, 6, -1, 6, -1, 14, -1, 14, -1, 14, -1, 14, -1);
-    const __m256i a = _mm256_shuffle_epi8(s, spreadAlpha);
-    __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), a)),
-                                 _mm256_mullo_epi16(s, a));
-    t = _mm256_add_epi16(t, _mm256_set1_epi16(127));
-    return _mm256_srli_epi16(_mm256_mulhi_epu16(t, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
-}
-
+// One pmaddubsw per register does both products and their sum: the bytes
+// are paired as (picture, beneath) with weights (A, 255 − A). Its second
+// operand is signed, so both pixels are shifted by −128 (xor 0x80) and the
+// 255 × 128 taken off comes back with the bias: the pair sum lies within
+// −32640..32385, never saturating.
 __attribute__((target("avx2"))) void blendAvx2(std::uint32_t* dst, const std::uint32_t* src, std::size_t n)
 {
     const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(kOpaque));
-    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lowBytes = _mm256_set1_epi16(0x00ff);
+    const __m256i highBytes = _mm256_set1_epi16(static_cast<short>(0xff00));
+    const __m256i signs = _mm256_set1_epi8(static_cast<char>(0x80));
+    const __m256i bias = _mm256_set1_epi16(static_cast<short>(0x8000));  // 255 × 128 + 128
+    __m256i by257 = _mm256_set1_epi16(257);
+    asm("" : "+x"(by257));
+    // Each pixel's alpha (its byte 3) copied into all four of its bytes.
+    const __m256i spreadAlpha = _mm256_setr_epi8(3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15,
+                                                 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
     std::size_t i = 0;
     for (; i + 8 <= n; i += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-        const __m256i a = _mm256_and_si256(s, alphaMask);
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphaMask)) == -1) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);
+        // One vptest tells all three cases apart: CF set when every alpha
+        // is 255, ZF set when every alpha is 0.
+        if (!_mm256_testnzc_si256(s, alphaMask)) {
+            if (_mm256_testc_si256(s, alphaMask)) _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);
             continue;
         }
-        if (_mm256_testz_si256(a, a)) continue;
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-        // Unpacking and packing both work within 128-bit halves, so the
-        // pixel order comes back as it went in.
-        const __m256i lo = blendWideAvx2(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
-        const __m256i hi = blendWideAvx2(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_or_si256(_mm256_packus_epi16(lo, hi), alphaMask));
+        const __m256i sx = _mm256_xor_si256(s, signs);
+        const __m256i dx = _mm256_xor_si256(d, signs);
+        const __m256i weights = _mm256_xor_si256(_mm256_shuffle_epi8(s, spreadAlpha), highBytes);
+        const __m256i blueRed = _mm256_or_si256(_mm256_and_si256(sx, lowBytes), _mm256_slli_epi16(dx, 8));
+        const __m256i greenAlpha = _mm256_or_si256(_mm256_srli_epi16(sx, 8), _mm256_and_si256(dx, highBytes));
+        const __m256i br = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_maddubs_epi16(weights, blueRed), bias), by257);
+        const __m256i ga =
+            _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_maddubs_epi16(weights, greenAlpha), bias), by257);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
+                            _mm256_or_si256(_mm256_or_si256(br, _mm256_slli_epi16(ga, 8)), alphaMask));
     }
+    // The tail runs legacy SSE code: clear the upper halves first, or every
+    // SSE instruction there (and after the return) pays for merging them.
+    _mm256_zeroupper();
     blendSse2(dst + i, src + i, n - i);
 }
 #endif
