@@ -55,7 +55,7 @@ for v in $variants; do
 done
 
 # goal(label, value, limit): one line of the goals table
-goal() { awk -v l="$1" -v v="$2" -v g="$3" 'BEGIN {printf "%-58s %6.2fx  (goal <= %sx) %s\n", l, v, g, (v <= g ? "reached" : "not reached")}'; }
+goal() { awk -v l="$1" -v v="$2" -v g="$3" 'BEGIN {printf "%-58s %6.2fx  (goal <= %sx) %s\n", l, v, g, (v == 0 ? "not measured" : v <= g ? "reached" : "not reached")}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {print (b > 0 ? a / b : 0)}'; }
 
 echo
@@ -66,27 +66,34 @@ goal "peak memory at first paint vs empty window + pictures held" \
 goal "peak memory after every picture shown vs the same" \
   "$(ratio "$(column tour 2)" "$(( $(column empty 2) + $(column tour 4) ))")" 1.05
 
-# time(bench, name): the mean real time in ns of one benchmark, from the bench
-# binary's CSV (name quoted, real_time in the fourth field, with its unit)
+# bench_time(file, name): the median CPU time in ns of one benchmark, from a
+# bench binary's CSV (name quoted, cpu_time in the fourth field, unit fifth);
+# CPU time, so the figure depends less on what else the machine runs.
 bench_time() {
-  awk -F, -v n="\"$2\"" '$1 == n {t = $4; u = $6; gsub(/"/, "", u)
+  awk -F, -v n="\"$2\"" '$1 == n {t = $4; u = $5; gsub(/"/, "", u)
     f = (u == "ms" ? 1e6 : u == "us" ? 1e3 : 1); print t * f}' "$tmp/$1.csv"
+}
+# run_bench(binary, filter, file): medians of 5 repetitions into $tmp/file.csv
+run_bench() {
+  "$1" --benchmark_filter="$2" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv 2>/dev/null | grep '_median"' | sed 's/_median"/"/' >>"$tmp/$3.csv" || true
 }
 decoders() {
   local png="$BUILD/bench-png" picture="$BUILD/bench-picture"
   [ -x "$png" ] && [ -x "$picture" ] || { echo "(decoder rows: build bench-png and bench-picture)"; return; }
-  "$png" --benchmark_filter='BM_Payloads|InflateOnly/1024/640/0|BM_Ours/1024/640/0' --benchmark_repetitions=5 \
-    --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | grep '_median"' | sed 's/_median"/"/' >"$tmp/png.csv"
-  "$picture" --benchmark_filter='portrait_500x371/decode_(picture|libjpeg_djpeg_settings)$|surface_1024x640/(memcpy|blend_all_partial/(avx2|sse2))$' \
-    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
-    grep '_median"' | sed 's/_median"/"/' >"$tmp/picture.csv"
-  local inflate
+  : >"$tmp/png.csv"; : >"$tmp/picture.csv"
+  run_bench "$png" 'BM_Payloads' png
+  run_bench "$png" 'InflateOnly/1024/640/0|BM_Ours/1024/640/0' png
+  run_bench "$picture" 'portrait_500x371/decode_(picture|libjpeg_djpeg_settings)$' picture
+  run_bench "$picture" 'surface_1024x640/memcpy$' picture
+  run_bench "$picture" 'surface_1024x640/blend_all_partial/avx2$' picture
+  run_bench "$picture" 'surface_1024x640/blend_all_partial/sse2$' picture
+  local inflate copy
   inflate=$(awk -F, '$1 ~ /InflateOnly\/1024\/640\/0"/ {gsub(/"/, "", $1); print $1; exit}' "$tmp/png.csv")
   goal "PNG, all payloads, vs libpng" "$(ratio "$(bench_time png BM_Payloads/Ours)" "$(bench_time png BM_Payloads/Libpng)")" 0.6
   goal "PNG frame vs inflate alone" "$(ratio "$(bench_time png BM_Ours/1024/640/0)" "$(bench_time png "$inflate")")" 1.1
   goal "JPEG first draw vs libjpeg, same settings" "$(ratio "$(bench_time picture portrait_500x371/decode_picture)" \
     "$(bench_time picture portrait_500x371/decode_libjpeg_djpeg_settings)")" 1.03
-  local copy
   copy=$(bench_time picture surface_1024x640/memcpy)
   goal "blend, every pixel partial, vs memcpy (AVX2)" "$(ratio "$(bench_time picture surface_1024x640/blend_all_partial/avx2)" "$copy")" 2.5
   goal "blend, every pixel partial, vs memcpy (SSE2)" "$(ratio "$(bench_time picture surface_1024x640/blend_all_partial/sse2)" "$copy")" 4
