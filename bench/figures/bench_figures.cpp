@@ -6,7 +6,7 @@
 #include "assets/forge/art/characters.h"
 #include "assets/forge/art/figure_painter.h"
 #include "assets/forge/art/figures.h"
-#include "assets/forge/art/weapon_names.h"
+#include "design/cast.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ void BM_WeaponPicture(benchmark::State& state)
 {
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(paintWeaponPicture(kWeaponArt[i++ % kWeaponArt.size()].pictureKey));
+        const auto& owner = vm::design::kProtagonists[(i / 4) % 4];
+        benchmark::DoNotOptimize(paintWeaponPicture(owner.weapons[i++ % 4].pictureKey));
     }
 }
 BENCHMARK(BM_WeaponPicture)->Unit(benchmark::kMillisecond);
@@ -57,7 +58,8 @@ void BM_AllFigurePictures(benchmark::State& state)
             benchmark::DoNotOptimize(paintPortrait(look.name));
             benchmark::DoNotOptimize(figart::paintThumbnail(look));
         }
-        for (const auto& w : kWeaponArt) benchmark::DoNotOptimize(paintWeaponPicture(w.pictureKey));
+        for (const auto& owner : vm::design::kProtagonists)
+            for (const auto& w : owner.weapons) benchmark::DoNotOptimize(paintWeaponPicture(w.pictureKey));
         for (const char* who : {"Arvenel", "Ashvane", "Belisse", "Zephrine"})
             benchmark::DoNotOptimize(paintThemePoem(who));
     }

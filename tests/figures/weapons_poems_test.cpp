@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "assets/forge/art/figures.h"
+#include "assets/forge/art/sheets/sheets.h"
 #include "catalogue_subjects.h"
 #include "image_stats.h"
 

@@ -5,6 +5,7 @@
 #include <QRadialGradient>
 #include <cmath>
 
+#include "assets/forge/art/interface/interface.h"
 #include "assets/forge/art/kit/canvas.h"
 #include "assets/forge/art/kit/colour.h"
 #include "assets/forge/art/kit/fonts.h"
@@ -13,7 +14,6 @@
 #include "assets/forge/art/kit/noise.h"
 #include "assets/forge/art/kit/palette.h"
 #include "assets/forge/art/kit/seal.h"
-#include "assets/forge/art/subjects.h"
 
 namespace vm::forge {
 namespace {
@@ -68,67 +68,67 @@ QPainterPath wanderer()
         .united(thin.createStroke(guard));
 }
 
-}  // namespace
-
-QImage paintEmblemIcon()
+// The badge: its shadow, the night sky, the moon and its halo, and three
+// ranges of ink hills, all clipped to the disc.
+void paintNight(QImage& c, const QPainterPath& badge)
 {
-    QImage c = kit::newCanvas(kSize, kSize);
-    QPainterPath badge;
-    badge.addEllipse(kCentre, kBadge, kBadge);
     kit::paintSoftShape(c, badge.translated(0, 4), QColor(0, 0, 0), 5, 0.55);
-    {
-        QPainter p(&c);
-        kit::prepare(p);
-        QRadialGradient night(kCentre + QPointF(0, -30), 130);
-        night.setColorAt(0.0, kIndigoMid);
-        night.setColorAt(1.0, kIndigoNight);
-        p.setPen(Qt::NoPen);
-        p.setBrush(night);
-        p.drawPath(badge);
-        p.setClipPath(badge);
-        // The moon and its halo.
-        QRadialGradient halo(QPointF(128, 100), 90);
-        halo.setColorAt(0.0, QColor(236, 211, 142, 120));
-        halo.setColorAt(1.0, QColor(236, 211, 142, 0));
-        p.setBrush(halo);
-        p.drawEllipse(QPointF(128, 100), 90, 90);
-        QRadialGradient moon(QPointF(120, 90), 60);
-        moon.setColorAt(0.0, QColor(255, 246, 220));
-        moon.setColorAt(1.0, QColor(230, 200, 140));
-        p.setBrush(moon);
-        p.drawEllipse(QPointF(128, 100), 50, 50);
-        // Ink hills.
-        for (int layer = 0; layer < 3; ++layer) {
-            QPainterPath hills(QPointF(10, 240));
-            for (int x = 10; x <= 246; x += 3) {
-                const double n = kit::fractalNoise(x / 40.0f, layer * 3.1f, 0x1C0u + layer, 3);
-                hills.lineTo(x, 150 + layer * 16 - (n - 0.4) * 60);
-            }
-            hills.lineTo(246, 240);
-            hills.closeSubpath();
-            const QColor ink[] = {QColor(70, 88, 140), QColor(40, 54, 98), QColor(18, 24, 48)};
-            p.setBrush(ink[layer]);
-            p.drawPath(hills);
+    QPainter p(&c);
+    kit::prepare(p);
+    QRadialGradient night(kCentre + QPointF(0, -30), 130);
+    night.setColorAt(0.0, kIndigoMid);
+    night.setColorAt(1.0, kIndigoNight);
+    p.setPen(Qt::NoPen);
+    p.setBrush(night);
+    p.drawPath(badge);
+    p.setClipPath(badge);
+    QRadialGradient halo(QPointF(128, 100), 90);
+    halo.setColorAt(0.0, QColor(236, 211, 142, 120));
+    halo.setColorAt(1.0, QColor(236, 211, 142, 0));
+    p.setBrush(halo);
+    p.drawEllipse(QPointF(128, 100), 90, 90);
+    QRadialGradient moon(QPointF(120, 90), 60);
+    moon.setColorAt(0.0, QColor(255, 246, 220));
+    moon.setColorAt(1.0, QColor(230, 200, 140));
+    p.setBrush(moon);
+    p.drawEllipse(QPointF(128, 100), 50, 50);
+    const QColor ink[] = {QColor(70, 88, 140), QColor(40, 54, 98), QColor(18, 24, 48)};
+    for (int layer = 0; layer < 3; ++layer) {
+        QPainterPath hills(QPointF(10, 240));
+        for (int x = 10; x <= 246; x += 3) {
+            const double n = kit::fractalNoise(x / 40.0f, layer * 3.1f, 0x1C0u + layer, 3);
+            hills.lineTo(x, 150 + layer * 16 - (n - 0.4) * 60);
         }
+        hills.lineTo(246, 240);
+        hills.closeSubpath();
+        p.setBrush(ink[layer]);
+        p.drawPath(hills);
     }
-    // The wanderer against the moon, edged with moonlight.
+}
+
+// The wanderer against the moon, edged with moonlight, and the badge's
+// double gold rim.
+void paintWandererAndRim(QImage& c)
+{
     kit::paintSoftShape(c, wanderer(), QColor(255, 240, 200), 1, 0.9, 1.0);
-    {
-        QPainter p(&c);
-        kit::prepare(p);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(12, 14, 26));
-        p.drawPath(wanderer());
-        // Gold rim, double.
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(kGold, 6));
-        p.drawEllipse(kCentre, kBadge - 3, kBadge - 3);
-        p.setPen(QPen(kGoldLight, 1.5));
-        p.drawEllipse(kCentre, kBadge - 9, kBadge - 9);
-        p.setPen(QPen(kGoldDeep, 1.5));
-        p.drawEllipse(kCentre, kBadge - 0.8, kBadge - 0.8);
-    }
-    // The title on a dark plaque across the top of the badge.
+    QPainter p(&c);
+    kit::prepare(p);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(12, 14, 26));
+    p.drawPath(wanderer());
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kGold, 6));
+    p.drawEllipse(kCentre, kBadge - 3, kBadge - 3);
+    p.setPen(QPen(kGoldLight, 1.5));
+    p.drawEllipse(kCentre, kBadge - 9, kBadge - 9);
+    p.setPen(QPen(kGoldDeep, 1.5));
+    p.drawEllipse(kCentre, kBadge - 0.8, kBadge - 0.8);
+}
+
+// The title in gold on a dark plaque across the top of the badge, with its
+// seal.
+void paintTitle(QImage& c)
+{
     const QRectF plaque(34, 24, 188, 42);
     kit::paintSoftShape(c, kit::roundedRect(plaque.translated(0, 3), 8), QColor(0, 0, 0), 3, 0.6);
     {
@@ -158,8 +158,11 @@ QImage paintEmblemIcon()
     }
     kit::paintLettering(c, kit::textCentred(QStringLiteral("五"), artFont(Face::Kai, 22), seal.center()),
                         QColor(252, 238, 212), {Qt::transparent, 0, 0, 0});
+}
 
-    // The ribbon with "角色档案".
+// The red ribbon with "角色档案" across the foot of the badge.
+void paintRibbon(QImage& c)
+{
     const QRectF ribbon(36, 196, 184, 44);
     QPainterPath band;
     band.moveTo(ribbon.left(), ribbon.top() + 6);
@@ -183,6 +186,19 @@ QImage paintEmblemIcon()
     const QPainterPath words = kit::textCentred(QStringLiteral("角色档案"), artFont(Face::Kai, 27),
                                                 QPointF(128, 212), 5.0);
     kit::paintLettering(c, words, QColor(255, 244, 222), {QColor(90, 14, 10), 2, 0.8, 1.0});
+}
+
+}  // namespace
+
+QImage paintEmblemIcon()
+{
+    QImage c = kit::newCanvas(kSize, kSize);
+    QPainterPath badge;
+    badge.addEllipse(kCentre, kBadge, kBadge);
+    paintNight(c, badge);
+    paintWandererAndRim(c);
+    paintTitle(c);
+    paintRibbon(c);
     return kit::toStraight(c);
 }
 

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/forge/art/interface/interface.h"
 #include "assets/forge/art/kit/canvas.h"
 #include "assets/forge/art/kit/colour.h"
 #include "assets/forge/art/kit/fonts.h"
 #include "assets/forge/art/kit/glow.h"
 #include "assets/forge/art/kit/lettering.h"
 #include "assets/forge/art/kit/palette.h"
-#include "assets/forge/art/subjects.h"
 
 namespace vm::forge {
 namespace {

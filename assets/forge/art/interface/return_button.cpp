@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/forge/art/interface/interface.h"
 #include "assets/forge/art/kit/canvas.h"
 #include "assets/forge/art/kit/colour.h"
 #include "assets/forge/art/kit/fonts.h"
@@ -13,7 +14,6 @@
 #include "assets/forge/art/kit/key_colour.h"
 #include "assets/forge/art/kit/lettering.h"
 #include "assets/forge/art/kit/palette.h"
-#include "assets/forge/art/subjects.h"
 
 namespace vm::forge {
 namespace {

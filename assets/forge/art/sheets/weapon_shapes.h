@@ -6,9 +6,9 @@
 #include <QColor>
 #include <QPainter>
 
-#include "assets/forge/art/weapon_names.h"
+#include "design/cast.h"
 
-namespace vm::forge::figart {
+namespace vm::forge::sheets {
 
 struct WeaponColours {
     QColor ink;     // line work
@@ -17,6 +17,6 @@ struct WeaponColours {
     QColor metal;   // blades and fittings
 };
 
-void drawWeapon(QPainter& p, WeaponKind kind, const WeaponColours& c);
+void drawWeapon(QPainter& p, design::WeaponKind kind, const WeaponColours& c);
 
-}  // namespace vm::forge::figart
+}  // namespace vm::forge::sheets

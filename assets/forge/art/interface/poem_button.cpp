@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <cmath>
 
+#include "assets/forge/art/interface/interface.h"
 #include "assets/forge/art/kit/canvas.h"
 #include "assets/forge/art/kit/colour.h"
 #include "assets/forge/art/kit/fonts.h"
@@ -15,7 +16,6 @@
 #include "assets/forge/art/kit/paper.h"
 #include "assets/forge/art/kit/random.h"
 #include "assets/forge/art/kit/seal.h"
-#include "assets/forge/art/subjects.h"
 
 namespace vm::forge {
 namespace {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/forge/art/sheets/weapon_backdrop.h"
+
 #include "assets/forge/art/kit/canvas.h"
 #include "assets/forge/art/kit/colour.h"
 #include "assets/forge/art/kit/fonts.h"
@@ -12,8 +14,7 @@
 #include "assets/forge/art/kit/lettering.h"
 #include "assets/forge/art/kit/palette.h"
 #include "assets/forge/art/kit/paper.h"
-#include "assets/forge/art/subjects.h"
-#include "assets/forge/art/weapon_backdrop.h"
+#include "assets/forge/art/sheets/sheets.h"
 
 namespace vm::forge {
 namespace {

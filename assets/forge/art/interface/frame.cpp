@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "assets/forge/art/cast_buttons.h"
-#include "assets/forge/art/frame_window.h"
+#include "assets/forge/art/interface/frame_window.h"
+#include "assets/forge/art/interface/interface.h"
 #include "assets/forge/art/kit/canvas.h"
 #include "assets/forge/art/kit/colour.h"
 #include "assets/forge/art/kit/fonts.h"
@@ -21,7 +21,9 @@
 #include "assets/forge/art/kit/random.h"
 #include "assets/forge/art/kit/seal.h"
 #include "assets/forge/art/subjects.h"
+#include "assets/forge/art/thumbnail_place.h"
 #include "assets/forge/art/thumbnail_cache.h"
+#include "design/cast.h"
 
 namespace vm::forge {
 namespace {
@@ -144,8 +146,8 @@ void paintTitle(QImage& c)
 // hanging beneath it.
 void paintCornerFittings(QImage& c)
 {
-    const QRect exit = designRect("BitBtn23");
-    const QRect about = designRect("BitBtn28");
+    const QRect exit = designRect(design::controlId("BitBtn23"));
+    const QRect about = designRect(design::controlId("BitBtn28"));
     QPainter p(&c);
     kit::prepare(p);
     const QRectF bezel = QRectF(exit).adjusted(-4.5, -4.5, 4.5, 4.5);
@@ -212,21 +214,22 @@ void paintSectionHeading(QImage& c, const QString& text, QPointF centre, double 
 
 // The plaque under one character button: what shows, with the colour
 // thumbnail at the glyph's place, when the button is hidden.
-void paintCell(QImage& c, const CastButton& cast)
+void paintCell(QImage& c, const design::CastMember& cast)
 {
     const QRect button = designRect(cast.button);
+    const bool protagonist = cast.role == design::CastRole::Protagonist;
     const QRectF plaque = QRectF(button).adjusted(-2.5, -2.5, 2.5, 2.5);
     kit::paintSoftShape(c, kit::roundedRect(plaque.translated(1, 2), 5), QColor(70, 46, 14), 3,
-                        cast.protagonist ? 0.55 : 0.4);
+                        protagonist ? 0.55 : 0.4);
     QPainter p(&c);
     kit::prepare(p);
     QLinearGradient face(0, plaque.top(), 0, plaque.bottom());
     face.setColorAt(0, kIndigoMid);
     face.setColorAt(1, kIndigoNight);
-    p.setPen(QPen(cast.protagonist ? kGold : kGoldDeep, cast.protagonist ? 1.8 : 1.2));
+    p.setPen(QPen(protagonist ? kGold : kGoldDeep, protagonist ? 1.8 : 1.2));
     p.setBrush(face);
     p.drawRoundedRect(plaque, 5, 5);
-    if (cast.protagonist) {
+    if (protagonist) {
         p.setPen(QPen(QColor(236, 211, 142, 140), 0.8));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(plaque.adjusted(2.5, 2.5, -2.5, -2.5), 3.5, 3.5);
@@ -237,17 +240,17 @@ void paintCell(QImage& c, const CastButton& cast)
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(at, QSizeF(kThumbSize, kThumbSize)).adjusted(-1.5, -1.5, 1.5, 1.5));
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.drawImage(at, cachedHeadThumbnail(cast.character));
+    p.drawImage(at, cachedHeadThumbnail(cast.name));
     p.end();
 
     // The name above the button.
-    const QFont font = artFont(cast.protagonist ? Face::SerifBold : Face::SerifRegular,
-                               cast.protagonist ? 14 : 13);
+    const QFont font = artFont(protagonist ? Face::SerifBold : Face::SerifRegular,
+                               protagonist ? 14 : 13);
     const QPainterPath name =
-        kit::textAt(qs(cast.character), font, QPointF(0, 0), cast.protagonist ? 0.6 : 0.3);
+        kit::textAt(qs(cast.name), font, QPointF(0, 0), protagonist ? 0.6 : 0.3);
     const QRectF nb = name.boundingRect();
     const QPointF origin(button.center().x() + 0.5 - nb.center().x(), button.top() - 5.5);
-    kit::paintLettering(c, name.translated(origin), cast.protagonist ? QColor(kIndigo) : QColor(kInk),
+    kit::paintLettering(c, name.translated(origin), protagonist ? QColor(kIndigo) : QColor(kInk),
                         {QColor(255, 250, 232), 2, 0.8, 1.0});
 }
 
@@ -255,7 +258,7 @@ void paintGrid(QImage& c)
 {
     paintSectionHeading(c, QStringLiteral("主角"), QPointF(238.5, 130), 200);
     paintSectionHeading(c, QStringLiteral("配角"), QPointF(219.5, 262), 215);
-    for (const CastButton& cast : kCastButtons)
+    for (const design::CastMember& cast : design::kCast)
         paintCell(c, cast);
 
     // The divider between the grid and the portrait side.
@@ -346,7 +349,7 @@ void paintLedger(QImage& c)
     p.drawRoundedRect(ledger.adjusted(4, 4, -4, -4), 7, 7);
     p.end();
     // A small caption leading to the profile button.
-    const QRect profile = designRect("BitBtn25");
+    const QRect profile = designRect(design::controlId("BitBtn25"));
     const QPainterPath caption = kit::textAt(QStringLiteral("人物小传"), artFont(Face::Kai, 16),
                                              QPointF(0, 0), 2.0);
     const QRectF cb = caption.boundingRect();

@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <cmath>
 
+#include "assets/forge/art/interface/interface.h"
 #include "assets/forge/art/kit/canvas.h"
 #include "assets/forge/art/kit/colour.h"
 #include "assets/forge/art/kit/fonts.h"
@@ -12,7 +13,6 @@
 #include "assets/forge/art/kit/key_colour.h"
 #include "assets/forge/art/kit/lettering.h"
 #include "assets/forge/art/kit/palette.h"
-#include "assets/forge/art/subjects.h"
 
 namespace vm::forge {
 namespace {

@@ -1,19 +1,21 @@
 // One drawing routine per kind of weapon, built from a few shared parts:
 // blades, shafts, grips, guards and tassels.
-#include "assets/forge/art/weapon_shapes.h"
+#include "assets/forge/art/sheets/weapon_shapes.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
+#include <iterator>
 
 #include "assets/forge/art/kit/colour.h"
 #include "assets/forge/art/kit/glow.h"
 
-namespace vm::forge::figart {
+namespace vm::forge::sheets {
 
 namespace {
 
+using design::WeaponKind;
 using kit::radialGlow;
 using kit::withAlpha;
 
@@ -690,28 +692,40 @@ void crossbow(QPainter& p, const WeaponColours& c)
     gem(p, c, QPointF(-20, 0), 5);
 }
 
+struct Shape {
+    WeaponKind kind;
+    void (*paint)(QPainter&, const WeaponColours&);
+};
+
+// One row per kind of weapon, in the order of WeaponKind.
+constexpr Shape kShapes[] = {
+    {WeaponKind::Sword, sword},     {WeaponKind::Saber, saber},
+    {WeaponKind::Bow, bow},         {WeaponKind::Greatsword, greatsword},
+    {WeaponKind::Halberd, halberd}, {WeaponKind::TwinBlades, twinBlades},
+    {WeaponKind::Spear, spear},     {WeaponKind::Hammer, hammer},
+    {WeaponKind::Fan, fan},         {WeaponKind::Flute, flute},
+    {WeaponKind::Staff, staff},     {WeaponKind::Bells, bells},
+    {WeaponKind::Dagger, dagger},   {WeaponKind::Scythe, scythe},
+    {WeaponKind::ChainWhip, chainWhip}, {WeaponKind::Crossbow, crossbow},
+};
+
+consteval bool oneShapePerKind()
+{
+    constexpr auto kinds = static_cast<std::size_t>(design::kWeaponKindCount);
+    if (std::size(kShapes) != kinds)
+        return false;
+    for (std::size_t i = 0; i < kinds; ++i)
+        if (kShapes[i].kind != static_cast<WeaponKind>(i))
+            return false;
+    return true;
+}
+static_assert(oneShapePerKind(), "every kind of weapon has one painter, at its own row");
+
 }  // namespace
 
-void drawWeapon(QPainter& p, WeaponKind kind, const WeaponColours& c)
+void drawWeapon(QPainter& p, design::WeaponKind kind, const WeaponColours& c)
 {
-    switch (kind) {
-    case WeaponKind::Sword: sword(p, c); break;
-    case WeaponKind::Saber: saber(p, c); break;
-    case WeaponKind::Bow: bow(p, c); break;
-    case WeaponKind::Greatsword: greatsword(p, c); break;
-    case WeaponKind::Halberd: halberd(p, c); break;
-    case WeaponKind::TwinBlades: twinBlades(p, c); break;
-    case WeaponKind::Spear: spear(p, c); break;
-    case WeaponKind::Hammer: hammer(p, c); break;
-    case WeaponKind::Fan: fan(p, c); break;
-    case WeaponKind::Flute: flute(p, c); break;
-    case WeaponKind::Staff: staff(p, c); break;
-    case WeaponKind::Bells: bells(p, c); break;
-    case WeaponKind::Dagger: dagger(p, c); break;
-    case WeaponKind::Scythe: scythe(p, c); break;
-    case WeaponKind::ChainWhip: chainWhip(p, c); break;
-    case WeaponKind::Crossbow: crossbow(p, c); break;
-    }
+    kShapes[static_cast<std::size_t>(kind)].paint(p, c);
 }
 
-}  // namespace vm::forge::figart
+}  // namespace vm::forge::sheets

@@ -2,6 +2,8 @@
 // with a glow in its owner's colour, on a transparent ground. Each label
 // keeps inside its control's rectangle and inside the lettering box, so
 // nothing visible is cut off where the control clips it.
+#include "assets/forge/art/sheets/weapon_labels.h"
+
 #include <QLinearGradient>
 #include <algorithm>
 #include <stdexcept>
@@ -12,60 +14,31 @@
 #include "assets/forge/art/kit/fonts.h"
 #include "assets/forge/art/kit/glow.h"
 #include "assets/forge/art/kit/lettering.h"
-#include "assets/forge/art/kit/palette.h"
+#include "assets/forge/art/sheets/sheets.h"
 #include "assets/forge/art/subjects.h"
-#include "assets/forge/art/weapon_labels.h"
-#include "assets/forge/art/weapon_names.h"
+#include "design/cast.h"
 
 namespace vm::forge {
-namespace {
 
-struct Accent {
-    std::string_view protagonist;
-    QColor glow;
-    QColor inkTop;
-    QColor inkFoot;
-};
-
-const Accent kAccents[] = {
-    {"Arvenel", palette::kFrost, QColor(40, 70, 120), QColor(14, 24, 52)},
-    {"Ashvane", palette::kEmber, QColor(128, 36, 22), QColor(54, 14, 10)},
-    {"Belisse", palette::kJade, QColor(22, 90, 78), QColor(10, 40, 36)},
-    {"Zephrine", palette::kViolet, QColor(70, 40, 110), QColor(28, 14, 50)},
-};
-
-const Accent& accentOf(std::string_view protagonist)
+QRect weaponLabelInk(design::ControlId label)
 {
-    for (const Accent& a : kAccents)
-        if (a.protagonist == protagonist)
-            return a;
-    throw std::runtime_error("painter: no accent for " + std::string(protagonist));
-}
-
-}  // namespace
-
-QRect weaponLabelInk(std::string_view labelKey)
-{
-    const std::string_view control = labelKey.substr(0, labelKey.find('.'));
-    const QRect control_rect = designRect(control);
-    const int right = std::min(weapon_labels::kInk.right(), control_rect.width() - 1);
-    const int bottom = std::min(weapon_labels::kInk.bottom(), control_rect.height() - 1);
+    const QRect control = designRect(label);
+    const int right = std::min(weapon_labels::kInk.right(), control.width() - 1);
+    const int bottom = std::min(weapon_labels::kInk.bottom(), control.height() - 1);
     return QRect(QPoint(weapon_labels::kInk.left(), weapon_labels::kInk.top()), QPoint(right, bottom));
 }
 
 QImage paintWeaponLabel(std::string_view labelKey)
 {
-    const WeaponArt* weapon = nullptr;
-    for (const WeaponArt& w : kWeaponArt)
-        if (w.labelKey == labelKey)
-            weapon = &w;
-    if (!weapon)
+    const design::WeaponRef found = design::findWeapon(labelKey);
+    if (!found.weapon || found.weapon->labelKey != labelKey)
         throw std::runtime_error("painter: " + std::string(labelKey) + " is not a weapon label");
-    const Accent& accent = accentOf(weapon->protagonist);
-    const QRect ink = weaponLabelInk(labelKey);
+    const design::ProtagonistColours& colours = found.owner->colours;
+    const std::string_view weaponName = found.weapon->name;
+    const QRect ink = weaponLabelInk(found.weapon->label);
 
     QImage c = kit::newCanvas(weapon_labels::kWidth, weapon_labels::kHeight);
-    const QString name = QString::fromUtf8(weapon->name.data(), static_cast<int>(weapon->name.size()));
+    const QString name = QString::fromUtf8(weaponName.data(), static_cast<int>(weaponName.size()));
     const QFont kai = artFont(Face::Kai, name.size() > 3 ? 36 : 40);
     // Left-aligned just after the radio button, centred in the lettering box.
     QPainterPath word = kit::textAt(name, kai, QPointF(0, 0), 2.0);
@@ -73,10 +46,9 @@ QImage paintWeaponLabel(std::string_view labelKey)
     word.translate(ink.left() + 9 - wb.left(), ink.center().y() + 0.5 - wb.center().y());
     const QRectF box = word.boundingRect();
     QLinearGradient fill(0, box.top(), 0, box.bottom());
-    fill.setColorAt(0.0, accent.inkTop);
-    fill.setColorAt(1.0, accent.inkFoot);
-    QColor halo = accent.glow;
-    kit::paintSoftShape(c, word, halo, 4, 0.75, 2.0);
+    fill.setColorAt(0.0, kit::rgb(colours.nameInkTop));
+    fill.setColorAt(1.0, kit::rgb(colours.nameInkFoot));
+    kit::paintSoftShape(c, word, kit::rgb(colours.nameGlow), 4, 0.75, 2.0);
     kit::paintLettering(c, word, fill, {QColor(255, 252, 240), 1, 3.0, 2.0});
 
     // Fade the glow to nothing at the lettering box's edges.

@@ -3,7 +3,8 @@
 // (lettering and glow) inside kInk, cut further to its control's own size.
 
 #include <QRect>
-#include <string_view>
+
+#include "design/design_table.h"
 
 namespace vm::forge {
 
@@ -14,6 +15,6 @@ inline constexpr QRect kInk{QPoint(3, 6), QPoint(198, 54)};
 }  // namespace weapon_labels
 
 // The box a label's ink stays in: kInk cut to its control's width and height.
-QRect weaponLabelInk(std::string_view labelKey);
+QRect weaponLabelInk(design::ControlId label);
 
 }  // namespace vm::forge
