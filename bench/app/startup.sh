@@ -82,7 +82,7 @@ decoders() {
   local png="$BUILD/bench-png" picture="$BUILD/bench-picture"
   [ -x "$png" ] && [ -x "$picture" ] || { echo "(decoder rows: build bench-png and bench-picture)"; return; }
   : >"$tmp/png.csv"; : >"$tmp/picture.csv"
-  run_bench "$png" 'BM_Payloads' png
+  VM_PNG_PAYLOADS="$BUILD/assets/payloads" run_bench "$png" 'BM_Payloads' png
   run_bench "$png" 'InflateOnly/1024/640/0|BM_Ours/1024/640/0' png
   run_bench "$picture" 'portrait_500x371/decode_(picture|libjpeg_djpeg_settings)$' picture
   run_bench "$picture" 'surface_1024x640/memcpy$' picture
