@@ -21,8 +21,8 @@
 #include "assets/forge/art/kit/random.h"
 #include "assets/forge/art/kit/seal.h"
 #include "assets/forge/art/subjects.h"
+#include "assets/forge/art/figure/thumbnail_cache.h"
 #include "assets/forge/art/thumbnail_place.h"
-#include "assets/forge/art/thumbnail_cache.h"
 #include "design/cast.h"
 
 namespace vm::forge {

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "assets/forge/art/figure_painter.h"
+#include "assets/forge/art/figure/painter.h"
 #include "assets/forge/art/kit/canvas.h"
 #include "assets/forge/art/kit/colour.h"
 #include "assets/forge/art/kit/fonts.h"

@@ -1,10 +1,10 @@
-#include "assets/forge/art/thumbnail_cache.h"
+#include "assets/forge/art/figure/thumbnail_cache.h"
 
 #include <map>
 #include <mutex>
 #include <string>
 
-#include "assets/forge/art/figures.h"
+#include "assets/forge/art/figure/portraits.h"
 
 namespace vm::forge {
 

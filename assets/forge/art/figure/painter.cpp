@@ -1,7 +1,7 @@
 // Assembles a figure from its parts, back to front.
-#include "assets/forge/art/figure_painter.h"
+#include "assets/forge/art/figure/painter.h"
 
-#include "assets/forge/art/figure_parts.h"
+#include "assets/forge/art/figure/parts.h"
 
 namespace vm::forge::figart {
 

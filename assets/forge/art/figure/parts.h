@@ -1,12 +1,13 @@
 #pragma once
 // The pieces the figure painter assembles, each in figure space (see
-// figure_painter.h). Split by subject: head and hair, costume, props.
+// painter.h). Each family of parts is painted through a table with one row
+// per variant (variant_table.h).
 
 #include <QColor>
 #include <QPainter>
 #include <QPainterPath>
 
-#include "assets/forge/art/characters.h"
+#include "assets/forge/art/figure/looks.h"
 
 namespace vm::forge::figart {
 
@@ -26,19 +27,23 @@ QColor colourLine(const Look& look);
 // Line art: a pen in the character's line colour.
 QPen inkPen(const Look& look, double width);
 
-// Head and hair (figure_head.cpp).
-QPainterPath facePath(const Look& look);
+// Hair (back_hair.cpp, fringe.cpp).
 void paintBackHair(QPainter& p, const Look& look);
-void paintHeadAndFace(QPainter& p, const Look& look);
-void paintFrontHair(QPainter& p, const Look& look);
 void paintFrontLocks(QPainter& p, const Look& look);  // long hair falling over the chest
+void paintFrontHair(QPainter& p, const Look& look);
+
+// The face and what is on it (face.cpp, face_marks.cpp).
+QPainterPath facePath(const Look& look);
+void paintHeadAndFace(QPainter& p, const Look& look);
+
+// Head-wear (headwear.cpp): `behind` paints the part behind the head.
 void paintHeadwear(QPainter& p, const Look& look, bool behind);
 
-// Body and costume (figure_costume.cpp).
+// Body and costume (costume.cpp).
 void paintNeck(QPainter& p, const Look& look);
 void paintBody(QPainter& p, const Look& look);
 
-// Props (figure_props.cpp): slung weapons behind the body, held things in
+// Props (props.cpp): slung weapons behind the body, held things in
 // front of it.
 void paintPropBehind(QPainter& p, const Look& look);
 void paintPropInFront(QPainter& p, const Look& look);

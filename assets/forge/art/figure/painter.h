@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "assets/forge/art/characters.h"
+#include "assets/forge/art/figure/looks.h"
 
 namespace vm::forge::figart {
 

@@ -7,9 +7,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "assets/forge/art/cast_buttons.h"
-#include "assets/forge/art/thumbnail_cache.h"
+#include "assets/forge/art/figure/thumbnail_cache.h"
 #include "assets/forge/art/subjects.h"
+#include "assets/forge/art/thumbnail_place.h"
+#include "design/cast.h"
+#include "design/design_table.h"
 
 namespace vm::forge {
 namespace {
@@ -26,12 +28,10 @@ constexpr int kMaxSharers = 4;
 
 QImage paintCharacterGlyph(std::string_view button)
 {
-    std::string_view character;
-    for (const CastButton& b : kCastButtons)
-        if (b.button == button)
-            character = b.character;
-    if (character.empty())
+    const design::CastMember* member = design::castOfButton(design::findControl(button));
+    if (!member)
         throw std::runtime_error("painter: " + std::string(button) + " is not a character button");
+    const std::string_view character = member->name;
 
     const QImage colour = cachedHeadThumbnail(character);
     if (colour.width() != kThumbSize || colour.height() != kThumbSize)
