@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QStyleFactory>
 
@@ -10,6 +11,7 @@
 #include "app/shell.h"
 #include "app/ui_font.h"
 #include "app/screen_reader_texts.h"
+#include "assets/picture/icon_decoder.h"
 #include "scene/keyboard_focus.h"
 #include "scene/scene_accessibility.h"
 
@@ -29,10 +31,14 @@ std::optional<Error> configureApplication(std::span<const std::uint8_t> icon)
     if (!registerUiFont())
         return Error{"the built-in font could not be registered"};
     if (!icon.empty()) {
-        QPixmap pixmap;
-        if (!pixmap.loadFromData(icon.data(), static_cast<uint>(icon.size()), "ICO"))
+        // Our own reader, so no image-format plug-in is loaded at start.
+        auto image = assets::decodeIcon(icon);
+        if (!image)
             return Error{"the application icon MAINICON could not be read"};
-        QApplication::setWindowIcon(QIcon(pixmap));
+        const assets::IconImage& i = image.value();
+        const QImage view(reinterpret_cast<const uchar*>(i.pixels.data()), i.width, i.height,
+                          static_cast<qsizetype>(i.width) * 4, QImage::Format_ARGB32);
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(view.copy())));
     }
     return std::nullopt;
 }
@@ -43,7 +49,7 @@ int runArchive(const ArchiveConfig& config)
     MainWindow window([&shell] { shell.close(); });
     config.boxes->anchorTo(&window);
     config.errors->anchorTo(&window);
-    auto built = scene::Scene::build(window, config.payloads, config.handlers, shell);
+    auto built = scene::Scene::build(window, config.payloads, config.handlers, shell, config.payloadLifetime);
     if (!built) {
         config.errors->showError(built.error());
         return 1;

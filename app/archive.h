@@ -19,6 +19,8 @@ class MainWindow;
 
 struct ArchiveConfig {
     scene::PayloadSource payloads;
+    // Static when the payloads are built into the program.
+    assets::PayloadLifetime payloadLifetime = assets::PayloadLifetime::Transient;
     scene::HandlerLookup handlers;
     MessageBoxPresenter* boxes = nullptr;
     ErrorPresenter* errors = nullptr;

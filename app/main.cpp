@@ -7,5 +7,5 @@
 int main(int argc, char** argv)
 {
     return vm::app::runProgram(argc > 0 ? argv[0] : nullptr, vm::assets::embeddedPayload,
-                               vm::assets::embeddedIcon());
+                               vm::assets::embeddedIcon(), vm::assets::PayloadLifetime::Static);
 }

@@ -6,7 +6,8 @@
 
 namespace vm::app {
 
-int runProgram(char* programName, const scene::PayloadSource& payloads, std::span<const std::uint8_t> icon)
+int runProgram(char* programName, const scene::PayloadSource& payloads, std::span<const std::uint8_t> icon,
+               assets::PayloadLifetime lifetime)
 {
     static char fallbackName[] = "vellmoor-archive";
     static char* qtArgv[] = {programName ? programName : fallbackName, nullptr};
@@ -21,6 +22,7 @@ int runProgram(char* programName, const scene::PayloadSource& payloads, std::spa
     OwnerlessMessageBox boxes;
     ArchiveConfig config;
     config.payloads = payloads;
+    config.payloadLifetime = lifetime;
     config.handlers = handlerFor;
     config.boxes = &boxes;
     config.errors = &errors;

@@ -6,11 +6,14 @@
 #include <cstdint>
 #include <span>
 
+#include "assets/picture/picture.h"
 #include "scene/payload_source.h"
 
 namespace vm::app {
 
 // Hands Qt only the program's own name, never the command line.
-int runProgram(char* programName, const scene::PayloadSource& payloads, std::span<const std::uint8_t> icon);
+// `lifetime` says whether the payloads' bytes live as long as the program.
+int runProgram(char* programName, const scene::PayloadSource& payloads, std::span<const std::uint8_t> icon,
+               assets::PayloadLifetime lifetime = assets::PayloadLifetime::Transient);
 
 }  // namespace vm::app

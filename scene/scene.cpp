@@ -28,7 +28,8 @@ Error keyed(const std::string& key, const Error& e) { return Error{key + ": " + 
 }  // namespace
 
 Result<std::unique_ptr<Scene>> Scene::build(ParentView& window, const PayloadSource& payloads,
-                                            const HandlerLookup& handlers, SceneHost& host)
+                                            const HandlerLookup& handlers, SceneHost& host,
+                                            assets::PayloadLifetime lifetime)
 {
     std::unique_ptr<Scene> scene(new Scene(window, host));
     Scene& s = *scene;
@@ -54,7 +55,7 @@ Result<std::unique_ptr<Scene>> Scene::build(ParentView& window, const PayloadSou
         switch (d.kind) {
         case Kind::Image: {
             const std::string key = assetKey(d);
-            auto picture = assets::Picture::fromPayload(payloads(key));
+            auto picture = assets::Picture::fromPayload(payloads(key), lifetime);
             if (!picture)
                 return keyed(key, picture.error());
             parent.addImage(id, rect, std::move(picture).value(), d.visibleAtStart);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "assets/error.h"
+#include "assets/picture/picture.h"
 #include "scene/payload_source.h"
 #include "scene/scene_ops.h"
 
@@ -37,8 +38,10 @@ class Scene final : public SceneOps {
 public:
     // Creates every control on `window`, each picture from its payload. Fails
     // with the first picture that cannot be made or handler that is missing.
-    static Result<std::unique_ptr<Scene>> build(ParentView& window, const PayloadSource& payloads,
-                                                const HandlerLookup& handlers, SceneHost& host);
+    // Static payloads are kept by view rather than copied.
+    static Result<std::unique_ptr<Scene>> build(
+        ParentView& window, const PayloadSource& payloads, const HandlerLookup& handlers, SceneHost& host,
+        assets::PayloadLifetime lifetime = assets::PayloadLifetime::Transient);
 
     void show(ControlId id) override { setVisible(id, true); }
     void hide(ControlId id) override { setVisible(id, false); }

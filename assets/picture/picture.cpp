@@ -15,9 +15,11 @@
 namespace vm::assets {
 
 // A JPEG picture: the stream and its header facts from the start; the
-// raster from its first draw on, made once and shared by every copy.
+// raster from its first draw on, made once and shared by every copy. The
+// stream is a view of `owned` or of bytes that live as long as the program.
 struct JpegData {
-    std::vector<std::uint8_t> stream;
+    std::vector<std::uint8_t> owned;
+    std::span<const std::uint8_t> stream;
     JpegHeader header;
     bool decodeTried = false;
     int decodeRuns = 0;
@@ -43,7 +45,7 @@ Rect drawArea(const Surface& surface, const Rect& clip, int x, int y, int width,
 
 Picture::Picture() = default;
 
-Result<Picture> Picture::fromPayload(std::span<const std::uint8_t> payload)
+Result<Picture> Picture::fromPayload(std::span<const std::uint8_t> payload, PayloadLifetime lifetime)
 {
     auto view = readPicturePayload(payload);
     if (!view) return view.error();
@@ -61,7 +63,14 @@ Result<Picture> Picture::fromPayload(std::span<const std::uint8_t> payload)
         state->format = PictureFormat::Jpeg;
         state->width = header.value().width;
         state->height = header.value().height;
-        state->data = JpegData{{stream.begin(), stream.end()}, header.value(), false, 0, {}};
+        auto& jpeg = state->data.emplace<JpegData>();
+        if (lifetime == PayloadLifetime::Static) {
+            jpeg.stream = stream;
+        } else {
+            jpeg.owned.assign(stream.begin(), stream.end());
+            jpeg.stream = jpeg.owned;
+        }
+        jpeg.header = header.value();
         break;
     }
     case PayloadKind::Png: {

@@ -14,6 +14,11 @@ namespace vm::assets {
 
 enum class PictureFormat { Empty, Jpeg, Png, Bmp };
 
+// How long a payload's bytes live. A JPEG picture copies a Transient stream;
+// it keeps a view of a Static one (bytes built into the program, alive until
+// it ends) and so holds no second copy.
+enum class PayloadLifetime { Transient, Static };
+
 // The picture of an image control. PNG and BMP pictures are decoded when
 // made; a JPEG picture holds its stream and header facts and is decoded at its
 // first draw, once. Copies share one decoded raster. The one-time decode
@@ -24,7 +29,8 @@ public:
     // Payload layouts: tag "TJPEGImage" + u32le length + stream; tag
     // "TPngImage" + PNG stream; tag "TBitmap" + u32le length + BMP file.
     // An unknown tag or a zero length gives an empty picture, not an error.
-    static Result<Picture> fromPayload(std::span<const std::uint8_t> payload);
+    static Result<Picture> fromPayload(std::span<const std::uint8_t> payload,
+                                       PayloadLifetime lifetime = PayloadLifetime::Transient);
 
     Picture();  // empty
 

@@ -2,13 +2,17 @@
 // its first painted frame. Prints the wall-clock time of that moment and the
 // process's peak and current memory, for startup.sh to set beside the time
 // it launched the process:
-//   startup-probe archive|empty
+//   startup-probe archive|empty|tour
 //   -> first_paint_ns=<CLOCK_REALTIME ns> vmhwm_kb=<n> vmrss_kb=<n> held_kb=<n>
+// "tour" starts the archive, then shows every picture once (each portrait,
+// poem and weapon design, one at a time, painted at once) and reports the
+// memory after that, against what the pictures then hold.
 
 #include <QApplication>
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -18,8 +22,12 @@
 #include "app/handlers/handler_table.h"
 #include "app/main_window.h"
 #include "app/archive_application.h"
-#include "design/catalogue.h"
 #include "assets/embedded/asset_store.h"
+#include "assets/picture/picture.h"
+#include "design/catalogue.h"
+#include "design/design_table.h"
+#include "scene/parent_view.h"
+#include "scene/scene.h"
 
 namespace {
 
@@ -41,16 +49,23 @@ long statusKb(const char* field)
 }
 
 // Reports once the widget's first paint has finished, then ends the loop.
+// `afterwards` runs between the first paint and the memory reading; it
+// returns what the pictures hold then.
 class FirstPaintReporter : public QObject {
 public:
-    FirstPaintReporter(QWidget& w, long heldKb) : held_(heldKb) { w.installEventFilter(this); }
+    FirstPaintReporter(QWidget& w, std::function<long()> afterwards) : afterwards_(std::move(afterwards))
+    {
+        w.installEventFilter(this);
+    }
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() == QEvent::Paint && !seen_) {
             seen_ = true;
             o->removeEventFilter(this);
-            QTimer::singleShot(0, [held = held_] {  // after the paint and its flush
-                std::printf("first_paint_ns=%lld vmhwm_kb=%ld vmrss_kb=%ld held_kb=%ld\n", nowNs(),
+            QTimer::singleShot(0, [this] {  // after the paint and its flush
+                const long long painted = nowNs();
+                const long held = afterwards_();
+                std::printf("first_paint_ns=%lld vmhwm_kb=%ld vmrss_kb=%ld held_kb=%ld\n", painted,
                             statusKb("VmHWM:"), statusKb("VmRSS:"), held);
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
@@ -60,14 +75,15 @@ public:
     }
 
 private:
-    long held_;
+    std::function<long()> afterwards_;
     bool seen_ = false;
 };
 
 // What the pictures hold from the start by the picture rules: PNG colour and
 // alpha (4 bytes a pixel), BMP pictures and glyphs (3 bytes a pixel), and the
-// JPEG streams (their rasters come only at their first paint).
-long heldPictureKb()
+// JPEG streams; with `jpegRasters`, also the JPEG rasters that each first
+// paint adds (one byte a pixel for greyscale, three for colour).
+long heldPictureKb(bool jpegRasters)
 {
     long bytes = 0;
     for (const auto& a : vm::design::kCatalogue) {
@@ -78,6 +94,11 @@ long heldPictureKb()
         case vm::design::Format::Jpeg: {
             const auto p = vm::assets::embeddedPayload(a.key);
             bytes += p.size() > 15 ? static_cast<long>(p.size() - 15) : 0;  // less tag and length
+            if (jpegRasters) {
+                const auto picture = vm::assets::Picture::fromPayload(p);
+                const long components = picture && picture.value().isGreyscale() ? 1 : 3;
+                bytes += components * a.width * a.height;
+            }
             break;
         }
         }
@@ -92,6 +113,25 @@ struct NoBoxes final : vm::app::MessageBoxPresenter {
     }
 };
 
+// Shows every picture control once, one at a time, inside a shown panel when
+// it lies in one, and paints the window at once so each picture is drawn.
+void tour(vm::app::MainWindow& window, vm::scene::Scene& scene)
+{
+    using vm::design::kDesign;
+    for (vm::scene::ControlId id = 0; id < static_cast<vm::scene::ControlId>(kDesign.size()); ++id) {
+        const auto& d = kDesign[id];
+        if (d.kind != vm::design::Kind::Image) continue;
+        const bool parentShown = d.parent == vm::design::kWindow || scene.isVisible(d.parent);
+        const bool shown = scene.isVisible(id);
+        if (!parentShown) scene.show(d.parent);
+        scene.show(id);
+        window.repaint();
+        if (!shown) scene.hide(id);
+        if (!parentShown) scene.hide(d.parent);
+    }
+    window.repaint();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -100,6 +140,7 @@ int main(int argc, char** argv)
     // and scene made and shown.
     std::fprintf(stderr, "main_ns=%lld\n", nowNs());
     const bool empty = argc > 1 && std::strcmp(argv[1], "empty") == 0;
+    const bool touring = argc > 1 && std::strcmp(argv[1], "tour") == 0;
     int qtArgc = 1;
     vm::app::ErrorBox errors;
     vm::app::ArchiveApplication app(qtArgc, argv, errors);
@@ -107,7 +148,7 @@ int main(int argc, char** argv)
     if (empty) {
         QWidget w;
         w.resize(1024, 647);
-        FirstPaintReporter reporter(w, 0);
+        FirstPaintReporter reporter(w, [] { return 0L; });
         w.show();
         return QApplication::exec();
     }
@@ -120,12 +161,16 @@ int main(int argc, char** argv)
     std::unique_ptr<FirstPaintReporter> reporter;
     vm::app::ArchiveConfig config;
     config.payloads = vm::assets::embeddedPayload;
+    config.payloadLifetime = vm::assets::PayloadLifetime::Static;
     config.handlers = vm::app::handlerFor;
     config.boxes = &boxes;
     config.errors = &errors;
-    config.shown = [&](vm::app::MainWindow& w, vm::scene::Scene&) {
+    config.shown = [&](vm::app::MainWindow& w, vm::scene::Scene& s) {
         std::fprintf(stderr, "shown_ns=%lld rss_kb=%ld\n", nowNs(), statusKb("VmRSS:"));
-        reporter = std::make_unique<FirstPaintReporter>(w, heldPictureKb());
+        reporter = std::make_unique<FirstPaintReporter>(w, [&w, &s, touring] {
+            if (touring) tour(w, s);
+            return heldPictureKb(touring);
+        });
     };
     return vm::app::runArchive(config);
 }

@@ -13,6 +13,7 @@
 #include <map>
 
 #include "assets/forge/art/art.h"
+#include "assets/picture/icon_decoder.h"
 #include "assets/picture/picture.h"
 #include "assets/png/png_decoder.h"
 #include "tests/forge/catalogue_params.h"
@@ -227,6 +228,19 @@ TEST(IconOracle, QtReadsExactlyThePaintedIcon)
     ASSERT_FALSE(decoded.isNull()) << "Qt's ICO reader (libqico) rejected the icon";
     const QImage icon = paintIcon().convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(firstDifference(decoded.convertToFormat(QImage::Format_ARGB32), icon), "");
+}
+
+TEST(IconOracle, ProgramReadsTheSamePixelsAsQt)
+{
+    const auto ico = payloadFile("MAINICON.ico");
+    const QImage qt = QImage::fromData(ico.data(), static_cast<int>(ico.size()), "ICO");
+    ASSERT_FALSE(qt.isNull());
+    const auto ours = assets::decodeIcon(ico);
+    ASSERT_TRUE(ours.ok()) << ours.error().message;
+    const auto& i = ours.value();
+    const QImage read(reinterpret_cast<const uchar*>(i.pixels.data()), i.width, i.height, i.width * 4,
+                      QImage::Format_ARGB32);
+    EXPECT_EQ(firstDifference(read, qt.convertToFormat(QImage::Format_ARGB32)), "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -177,6 +178,29 @@ TEST(JpegDecode, OnceAtFirstDrawAndSharedByCopies)
     }
     EXPECT_EQ(picture.decodeCount(), 1);
     EXPECT_EQ(copy.decodeCount(), 1);
+}
+
+// A transient payload is copied, so its bytes may change or go once the
+// picture is made; a static one is read in place at the first draw.
+TEST(JpegDecode, TransientPayloadCopiedStaticPayloadReadInPlace)
+{
+    const Bytes stream = encodeJpeg(testCard(40, 30));
+    const Picture reference = jpegPicture(stream);
+    ASSERT_FALSE(reference.decode().has_value());
+
+    Bytes transient = jpegPayload(stream);
+    Bytes fixed = transient;
+    auto copied = Picture::fromPayload(transient, assets::PayloadLifetime::Transient);
+    auto viewed = Picture::fromPayload(fixed, assets::PayloadLifetime::Static);
+    ASSERT_TRUE(copied.ok() && viewed.ok());
+    std::fill(transient.begin(), transient.end(), std::uint8_t{0});
+    transient.clear();
+    transient.shrink_to_fit();
+
+    EXPECT_FALSE(copied.value().decode().has_value());
+    EXPECT_FALSE(viewed.value().decode().has_value());
+    EXPECT_EQ(pixelsOf(copied.value()), pixelsOf(reference));
+    EXPECT_EQ(pixelsOf(viewed.value()), pixelsOf(reference));
 }
 
 TEST(JpegDecode, TruncatedStreamDecodesWithoutError)
