@@ -15,6 +15,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libspng-dev
   libjpeg-turbo-progs pngcheck libimage-exiftool-perl imagemagick
   xvfb openbox xdotool x11-utils valgrind
+  # the trace of what the program touches, and a private session bus for it
+  strace dbus-daemon
 )
 
 sudo_cmd=()
