@@ -1,14 +1,19 @@
 #pragma once
-// Errors are values: a message a developer can act on (what failed and where).
+// Errors are values: a message a developer can act on (what failed and
+// where) and, for a PNG stream, the kind of rule it broke.
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
+
+#include "assets/png/fault.h"
 
 namespace vm {
 
 struct Error {
     std::string message;
+    png::Fault fault = png::Fault::none;  // none unless a PNG stream is at fault
 };
 
 // Either a value or an Error. Small on purpose: ok(), value(), error().
@@ -27,6 +32,17 @@ public:
 
 private:
     std::variant<T, Error> v_;
+};
+
+// What a decoder made before it stopped, and the Error that stopped it. For
+// the one case where part of a result is still worth keeping: the rows of a
+// damaged JPEG, which are drawn although the rest is lost.
+template <class T>
+struct Partial {
+    T value;
+    std::optional<Error> error;  // empty: the value is complete
+
+    bool complete() const { return !error; }
 };
 
 }  // namespace vm

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (static_cast<long long>(h.width) * h.height > kDecodeBudget) return 0;
 
     const auto result = vm::assets::decodeJpeg(stream);
-    const auto& r = result.raster;
+    const auto& r = result.value;
     if (r.rowsDecoded < 0 || r.rowsDecoded > r.height) __builtin_trap();
     if (r.samples.size() < static_cast<std::size_t>(r.width) * r.rowsDecoded * r.components) __builtin_trap();
     if (!result.error && (r.rowsDecoded != h.height || r.width != h.width || r.components != h.components))

@@ -18,18 +18,16 @@ namespace {
 
 void check(std::span<const std::uint8_t> input, vm::png::Fault* fault)
 {
-    std::size_t consumed = 0;
-    vm::png::Outcome outcome;
-    const auto image = vm::png::decode(input, &consumed, &outcome);
-    *fault = outcome.fault;
-    if (image.ok()) {
-        const auto& v = image.value();
+    const auto decoded = vm::png::decodeDetailed(input);
+    *fault = decoded ? vm::png::Fault::none : decoded.error().fault;
+    if (decoded.ok()) {
+        const auto& v = decoded.value().image;
+        const std::size_t consumed = decoded.value().consumed;
         const bool consistent = v.width >= 1 && v.height >= 1 && consumed <= input.size() && consumed >= 8 &&
-                                v.pixels.size() == static_cast<std::size_t>(v.width) * static_cast<std::size_t>(v.height) &&
-                                outcome.fault == vm::png::Fault::none;
+                                v.pixels.size() == static_cast<std::size_t>(v.width) * static_cast<std::size_t>(v.height);
         if (!consistent)
             std::abort();
-    } else if (outcome.fault == vm::png::Fault::none || image.error().message.empty()) {
+    } else if (decoded.error().fault == vm::png::Fault::none || decoded.error().message.empty()) {
         std::abort();  // every failure names its kind and says what went wrong
     }
 }

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "assets/forge/art/fonts.h"
+#include "assets/forge/art/kit/fonts.h"
 #include "assets/forge/file_output.h"
 #include "assets/picture/picture.h"
 

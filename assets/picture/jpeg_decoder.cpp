@@ -180,10 +180,10 @@ Result<JpegHeader> readJpegHeader(std::span<const std::uint8_t> stream)
     return header;
 }
 
-JpegDecodeResult decodeJpeg(std::span<const std::uint8_t> stream)
+Partial<JpegRaster> decodeJpeg(std::span<const std::uint8_t> stream)
 {
-    JpegDecodeResult result;
-    JpegRaster& raster = result.raster;
+    Partial<JpegRaster> result;
+    JpegRaster& raster = result.value;
     Session s(stream);
     if (!guarded(s, createStep, nullptr) || !guarded(s, startStep, nullptr)) {
         result.error = Error{"JPEG decoding failed before the first row: " + s.message()};

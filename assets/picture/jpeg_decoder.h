@@ -6,7 +6,6 @@
 // are ignored; errors come back as values, never as exit() or a jump.
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -42,15 +41,11 @@ struct JpegRaster {
     }
 };
 
-struct JpegDecodeResult {
-    JpegRaster raster;          // as many rows as were decoded
-    std::optional<Error> error; // set when the stream is damaged
-};
-
 // Decodes at full size with the floating-point inverse DCT, fancy
 // upsampling and block smoothing on, no quantisation, to RGB (three
 // components) or grey (one); the colour space of the stream is libjpeg's
 // reading of its markers. APPn segments (Exif, XMP, ICC, ...) are skipped.
-JpegDecodeResult decodeJpeg(std::span<const std::uint8_t> stream);
+// A damaged stream gives the rows decoded before the damage and the Error.
+Partial<JpegRaster> decodeJpeg(std::span<const std::uint8_t> stream);
 
 }  // namespace vm::assets

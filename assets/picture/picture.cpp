@@ -124,7 +124,7 @@ std::optional<Error> Picture::decode() const
     jpeg.decodeTried = true;  // one attempt only, whatever its outcome
     ++jpeg.decodeRuns;
     auto result = decodeJpeg(jpeg.stream);
-    jpeg.raster = std::move(result.raster);
+    jpeg.raster = std::move(result.value);
     return std::move(result.error);
 }
 

@@ -11,7 +11,7 @@ namespace vm::png {
 
 namespace {
 
-Failure bad(const char* type, std::size_t offset, const std::string& what)
+Error bad(const char* type, std::size_t offset, const std::string& what)
 {
     return fail(Fault::badAncillary, what + at(type, offset));
 }

@@ -28,7 +28,7 @@ struct Seen {
     bool transparency = false, gamma = false, physical = false, time = false;
 };
 
-Failure misplaced(const char* type, std::size_t offset, const char* why)
+Error misplaced(const char* type, std::size_t offset, const char* why)
 {
     return fail(Fault::chunkOrder, std::string(type) + " " + why + at(type, offset));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Inside the decoder a failure carries its kind beside the message, so the
-// public Outcome can report it; success is the empty optional.
+// Inside the decoder each step returns a Check: empty on success, else the
+// Error with its fault kind.
 
 #include <optional>
 #include <string>
@@ -10,17 +10,12 @@
 
 namespace vm::png {
 
-struct Failure {
-    Fault fault = Fault::none;
-    std::string message;
-};
-
-using Check = std::optional<Failure>;
+using Check = std::optional<Error>;
 
 // Messages all start with "PNG: " so a reader of a log knows the decoder.
-inline Failure fail(Fault fault, std::string what)
+inline Error fail(Fault fault, std::string what)
 {
-    return Failure{fault, "PNG: " + std::move(what)};
+    return Error{"PNG: " + std::move(what), fault};
 }
 
 // " in chunk TYPE at offset N", the place most messages end with.

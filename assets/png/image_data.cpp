@@ -41,7 +41,7 @@ bool ImageDataReader::feed()
 
 std::size_t ImageDataReader::currentOffset() const { return chunks_[current_].offset; }
 
-Failure ImageDataReader::damaged(int code) const
+Error ImageDataReader::damaged(int code) const
 {
     const std::string reason = z_.msg ? z_.msg : code == Z_NEED_DICT ? "preset dictionary" : "error " + std::to_string(code);
     return fail(Fault::damagedImageData, "damaged image data (zlib: " + reason + ")" + at("IDAT", currentOffset()));

@@ -32,7 +32,7 @@ private:
     bool feed();  // moves to the next IDAT chunk with data; false at the end
     // Offset of the chunk zlib is reading, for messages.
     std::size_t currentOffset() const;
-    Failure damaged(int code) const;
+    Error damaged(int code) const;
 
     std::span<const IdatChunk> chunks_;
     std::size_t next_ = 0;     // index of the next chunk to feed

@@ -112,10 +112,11 @@ Check decodeInterlaced(ImageDataReader& reader, const ColourModel& model, Image&
     return std::nullopt;
 }
 
-Check decodeImage(std::span<const std::uint8_t> data, std::size_t* consumed, Metadata& meta, Image& image)
+Check decodeImage(std::span<const std::uint8_t> data, Decoded& out)
 {
+    Image& image = out.image;
     ChunkSummary chunks;
-    if (auto failure = readChunks(data, chunks, meta))
+    if (auto failure = readChunks(data, chunks, out.metadata))
         return failure;
     const Header& h = chunks.header;
 
@@ -140,8 +141,7 @@ Check decodeImage(std::span<const std::uint8_t> data, std::size_t* consumed, Met
         return failure;
     if (auto failure = reader.finish())
         return failure;
-    if (consumed)
-        *consumed = chunks.end;
+    out.consumed = chunks.end;
     return std::nullopt;
 }
 
@@ -180,31 +180,27 @@ const char* faultName(Fault fault)
     return "unknown";
 }
 
-Result<Image> decode(std::span<const std::uint8_t> data, std::size_t* consumed, Outcome* outcome)
+Result<Decoded> decodeDetailed(std::span<const std::uint8_t> data)
 {
-    Metadata local;
-    Metadata& meta = outcome ? outcome->metadata : local;
-    if (outcome)
-        *outcome = Outcome{};
-    Image image;
+    Decoded decoded;
     Check failure;
     try {
-        failure = decodeImage(data, consumed, meta, image);
+        failure = decodeImage(data, decoded);
     } catch (const std::bad_alloc&) {
-        failure = fail(Fault::outOfMemory, "out of memory decoding a picture of " +
-                                               std::to_string(image.width) + " x " + std::to_string(image.height));
+        failure = fail(Fault::outOfMemory, "out of memory decoding a picture of " + std::to_string(decoded.image.width) +
+                                               " x " + std::to_string(decoded.image.height));
     }
-    if (failure) {
-        if (outcome)
-            outcome->fault = failure->fault;
-        return Error{std::move(failure->message)};
-    }
-    return image;
+    if (failure)
+        return std::move(*failure);
+    return decoded;
 }
 
-Result<Image> decode(std::span<const std::uint8_t> data, std::size_t* consumed)
+Result<Image> decode(std::span<const std::uint8_t> data)
 {
-    return decode(data, consumed, nullptr);
+    auto decoded = decodeDetailed(data);
+    if (!decoded)
+        return decoded.error();
+    return std::move(decoded.value().image);
 }
 
 }  // namespace vm::png

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "assets/error.h"
+#include "assets/png/fault.h"
 
 namespace vm::png {
 
@@ -42,47 +43,12 @@ struct Image {
     std::vector<std::uint32_t> pixels;
 };
 
-// Decodes the PNG stream at the start of `data` (signature through IEND).
-// On success `*consumed`, when given, is the number of bytes up to the end of
-// the IEND chunk; bytes after it are not read.
-Result<Image> decode(std::span<const std::uint8_t> data, std::size_t* consumed = nullptr);
+// Decodes the PNG stream at the start of `data` (signature through IEND);
+// bytes after IEND are not read. A failure's Error carries its Fault.
+Result<Image> decode(std::span<const std::uint8_t> data);
 
 // ---------------------------------------------------------------------------
 // Details for callers and tests that want more than the pixels.
-
-// One kind per broken rule, so a caller can tell failures apart without
-// parsing messages. The message of the Error says where it happened.
-enum class Fault {
-    none,
-    signature,           // the 8 bytes are not the PNG signature
-    truncated,           // the stream ends inside the signature or a chunk
-    chunkLength,         // a chunk length over 2^31 - 1
-    chunkType,           // a chunk type that is not four ASCII letters
-    crc,                 // CRC over type and data does not match
-    firstChunkNotIhdr,
-    ihdrLength,          // IHDR data is not 13 bytes
-    dimensions,          // width or height outside 1..65535
-    bitDepthColourType,  // a combination PNG does not define
-    compressionMethod,
-    filterMethod,
-    interlaceMethod,
-    unknownCriticalChunk,
-    chunkOrder,          // a chunk repeated or out of its place
-    missingPalette,      // colour type 3 without PLTE
-    badPalette,          // PLTE length, entry count, or PLTE for grey
-    badTransparency,     // tRNS length or colour type
-    badAncillary,        // malformed gAMA, pHYs, tIME, tEXt or zTXt
-    noImageData,         // no IDAT before IEND
-    damagedImageData,    // zlib reports an error
-    tooLittleImageData,  // the zlib stream ends before the image does
-    tooMuchImageData,    // bytes left over after the last row
-    filterType,          // a row filter type above 4
-    paletteIndex,        // a pixel names a palette entry PLTE does not have
-    outOfMemory,
-};
-
-// A short stable name for a fault ("crc", "chunk-order", ...).
-const char* faultName(Fault fault);
 
 struct TextEntry {
     std::string keyword;  // UTF-8 (converted from Latin-1)
@@ -114,12 +80,13 @@ struct Metadata {
     std::vector<HeldChunk> held;  // unknown ancillary chunks (iCCP, sRGB, ...)
 };
 
-struct Outcome {
-    Fault fault = Fault::none;
-    Metadata metadata;  // filled as far as the stream was read
+struct Decoded {
+    Image image;
+    Metadata metadata;
+    std::size_t consumed = 0;  // bytes up to the end of the IEND chunk
 };
 
-// As decode(), and also reports the fault kind and the metadata chunks.
-Result<Image> decode(std::span<const std::uint8_t> data, std::size_t* consumed, Outcome* outcome);
+// As decode(), with the metadata chunks and the length of the stream.
+Result<Decoded> decodeDetailed(std::span<const std::uint8_t> data);
 
 }  // namespace vm::png

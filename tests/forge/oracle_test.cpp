@@ -150,10 +150,10 @@ TEST_P(PngOracle, OurDecoderReadsTheSamePixelsAsLibpng)
 {
     const auto payload = payloadFile(GetParam().key);
     const auto stream = splitPayload(Format::Png, payload).stream;
-    std::size_t consumed = 0;
-    const Result<png::Image> ours = png::decode(stream, &consumed);
-    ASSERT_TRUE(ours) << ours.error().message;
-    EXPECT_EQ(consumed, stream.size());
+    const Result<png::Decoded> decoded = png::decodeDetailed(stream);
+    ASSERT_TRUE(decoded) << decoded.error().message;
+    EXPECT_EQ(decoded.value().consumed, stream.size());
+    const Result<png::Image> ours = decoded.value().image;
     EXPECT_TRUE(ours.value().hasAlpha);
     std::string error;
     const QImage theirs = decodeWithLibpng(stream, &error);

@@ -75,17 +75,17 @@ TEST(PngOracle, EveryFormatMatchesLibpng)
                 SCOPED_TRACE(std::string(c.name) + " " + s.name + (interlaced ? " adam7" : " plain"));
                 const Bytes png = encodeWithLibpng(pictureFor(c, s, interlaced));
                 const Rgba expected = decodeWithLibpng(png);
-                std::size_t consumed = 0;
-                const auto image = decode(png, &consumed);
-                ASSERT_TRUE(image.ok()) << image.error().message;
-                EXPECT_EQ(consumed, png.size());
-                EXPECT_EQ(image.value().width, static_cast<int>(expected.width));
-                EXPECT_EQ(image.value().height, static_cast<int>(expected.height));
-                EXPECT_EQ(image.value().hasAlpha, c.colourType >= 4 || !c.transparency.empty());
-                ASSERT_EQ(toRgbaBytes(image.value().pixels), expected.pixels);
+                const auto decoded = decodeDetailed(png);
+                ASSERT_TRUE(decoded.ok()) << decoded.error().message;
+                EXPECT_EQ(decoded.value().consumed, png.size());
+                const Image& image = decoded.value().image;
+                EXPECT_EQ(image.width, static_cast<int>(expected.width));
+                EXPECT_EQ(image.height, static_cast<int>(expected.height));
+                EXPECT_EQ(image.hasAlpha, c.colourType >= 4 || !c.transparency.empty());
+                ASSERT_EQ(toRgbaBytes(image.pixels), expected.pixels);
                 if (!c.transparency.empty() && s.width * s.height >= 6) {
                     // The fixture plants the key (or uses the entries), so tRNS must show.
-                    const auto& px = image.value().pixels;
+                    const auto& px = image.pixels;
                     EXPECT_TRUE(std::any_of(px.begin(), px.end(), [](std::uint32_t v) { return (v >> 24) != 255; }));
                 }
             }

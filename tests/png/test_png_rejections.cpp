@@ -209,13 +209,10 @@ TEST(PngRejections, EachBrokenRuleHasItsFault)
 {
     for (const Rejection& r : rejections()) {
         SCOPED_TRACE(r.name);
-        Outcome outcome;
-        std::size_t consumed = 12345;
-        const auto image = decode(r.stream, &consumed, &outcome);
+        const auto image = decode(r.stream);
         ASSERT_FALSE(image.ok());
-        EXPECT_EQ(faultName(outcome.fault), std::string(faultName(r.fault))) << image.error().message;
+        EXPECT_EQ(faultName(image.error().fault), std::string(faultName(r.fault))) << image.error().message;
         EXPECT_EQ(image.error().message.rfind("PNG: ", 0), 0u) << image.error().message;
-        EXPECT_EQ(consumed, 12345u) << "consumed is written only on success";
     }
 }
 
@@ -250,10 +247,9 @@ TEST(PngRejections, EveryTruncationIsAnError)
     for (std::size_t n = 0; n < full.size(); ++n) {
         SCOPED_TRACE(n);
         const std::vector<std::uint8_t> prefix(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n));
-        Outcome outcome;
-        const auto image = decode(prefix, nullptr, &outcome);
+        const auto image = decode(prefix);
         ASSERT_FALSE(image.ok());
-        EXPECT_EQ(outcome.fault, Fault::truncated) << image.error().message;
+        EXPECT_EQ(image.error().fault, Fault::truncated) << image.error().message;
     }
 }
 

@@ -100,12 +100,11 @@ TEST(PngStream, AncillaryChunksDoNotChangePixels)
                                   }()},
                                  {"vpAg", {}}});
     const Bytes png = joinChunks(with);
-    Outcome outcome;
-    const auto image = decode(png, nullptr, &outcome);
-    ASSERT_TRUE(image.ok()) << image.error().message;
-    EXPECT_EQ(image.value().pixels, expected);
+    const auto decoded = decodeDetailed(png);
+    ASSERT_TRUE(decoded.ok()) << decoded.error().message;
+    EXPECT_EQ(decoded.value().image.pixels, expected);
 
-    const Metadata& m = outcome.metadata;
+    const Metadata& m = decoded.value().metadata;
     EXPECT_EQ(m.gamma, 45455u);
     ASSERT_TRUE(m.time.has_value());
     EXPECT_EQ(m.time->year, 2026);
@@ -128,11 +127,11 @@ TEST(PngStream, PhysicalDimensionsOfTheAssetsAreRead)
 {
     auto chunks = smallChunks();
     chunks.insert(chunks.begin() + 1, {"pHYs", {0, 0, 0x0e, 0xc3, 0, 0, 0x0e, 0xc3, 1}});
-    Outcome outcome;
-    ASSERT_TRUE(decode(joinChunks(chunks), nullptr, &outcome).ok());
-    ASSERT_TRUE(outcome.metadata.physical.has_value());
-    EXPECT_EQ(outcome.metadata.physical->x, 3779u);
-    EXPECT_EQ(outcome.metadata.physical->unit, 1);
+    const auto decoded = decodeDetailed(joinChunks(chunks));
+    ASSERT_TRUE(decoded.ok()) << decoded.error().message;
+    ASSERT_TRUE(decoded.value().metadata.physical.has_value());
+    EXPECT_EQ(decoded.value().metadata.physical->x, 3779u);
+    EXPECT_EQ(decoded.value().metadata.physical->unit, 1);
 }
 
 // The payload reader finds the end of a PNG payload through `consumed`: the
@@ -144,11 +143,10 @@ TEST(PngStream, BytesAfterIendAreNotRead)
     for (const Bytes& after : {Bytes{}, Bytes{0}, Bytes{0x89, 'P', 'N', 'G'}, Bytes(1000, 0xff)}) {
         Bytes stream = png;
         stream.insert(stream.end(), after.begin(), after.end());
-        std::size_t consumed = 0;
-        const auto image = decode(stream, &consumed);
-        ASSERT_TRUE(image.ok()) << image.error().message;
-        EXPECT_EQ(consumed, png.size());
-        EXPECT_EQ(image.value().pixels, expected);
+        const auto decoded = decodeDetailed(stream);
+        ASSERT_TRUE(decoded.ok()) << decoded.error().message;
+        EXPECT_EQ(decoded.value().consumed, png.size());
+        EXPECT_EQ(decoded.value().image.pixels, expected);
     }
 }
 
@@ -209,11 +207,11 @@ long peakRssKb()
 // then ends early only ever holds the rows it really produced.
 TEST(PngStream, HugeDeclaredSizeDoesNotAllocateBeforeTheDataExists)
 {
-    Outcome outcome;
     const Bytes tiny = signature() + ihdr(65535, 65535, 8, 6) + chunk("IDAT", zlibCompress(Bytes(100, 0))) +
                        chunk("IEND", {});
-    EXPECT_FALSE(decode(tiny, nullptr, &outcome).ok());
-    EXPECT_EQ(outcome.fault, Fault::tooLittleImageData);
+    const auto small = decode(tiny);
+    ASSERT_FALSE(small.ok());
+    EXPECT_EQ(small.error().fault, Fault::tooLittleImageData);
 
     // 1-bit grey, 65535 × 65535: 537 MB of rows, 17 GB of pixels. 600 kB of
     // stored zlib blocks passes the deflate ratio bound, then runs out.
@@ -221,8 +219,9 @@ TEST(PngStream, HugeDeclaredSizeDoesNotAllocateBeforeTheDataExists)
     const Bytes z = zlibCompress(raw, 0);
     const Bytes huge = signature() + ihdr(65535, 65535, 1, 0) + chunk("IDAT", z) + chunk("IEND", {});
     const long before = peakRssKb();
-    EXPECT_FALSE(decode(huge, nullptr, &outcome).ok());
-    EXPECT_EQ(outcome.fault, Fault::tooLittleImageData);
+    const auto large = decode(huge);
+    ASSERT_FALSE(large.ok());
+    EXPECT_EQ(large.error().fault, Fault::tooLittleImageData);
     EXPECT_LT(peakRssKb() - before, 256 * 1024) << "peak memory grew by more than 256 MB";
 }
 

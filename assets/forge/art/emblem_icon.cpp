@@ -5,10 +5,14 @@
 #include <QRadialGradient>
 #include <cmath>
 
-#include "assets/forge/art/fonts.h"
-#include "assets/forge/art/lettering_styles.h"
-#include "assets/forge/art/paint_kit.h"
-#include "assets/forge/art/palette.h"
+#include "assets/forge/art/kit/canvas.h"
+#include "assets/forge/art/kit/colour.h"
+#include "assets/forge/art/kit/fonts.h"
+#include "assets/forge/art/kit/glow.h"
+#include "assets/forge/art/kit/lettering.h"
+#include "assets/forge/art/kit/noise.h"
+#include "assets/forge/art/kit/palette.h"
+#include "assets/forge/art/kit/seal.h"
 #include "assets/forge/art/subjects.h"
 
 namespace vm::forge {
@@ -144,15 +148,13 @@ QImage paintEmblemIcon()
                                                 artFont(Face::SerifBold, 32), QPointF(112, 45));
     const QRectF tb = title.boundingRect();
     kit::paintSoftShape(c, title.translated(1.5, 2), QColor(5, 8, 20), 3, 1.0, 1.5);
-    kit::paintLettering(c, title, styles::goldLeaf(tb.top(), tb.bottom()),
+    kit::paintLettering(c, title, kit::goldLeaf(tb.top(), tb.bottom()),
                         {kGoldLight, 4, 0.3, 1.0}, kGoldDeep, 0.8);
     const QRectF seal(tb.right() + 6, plaque.top() + 7, 28, 28);
     {
         QPainter p(&c);
         kit::prepare(p);
-        p.setPen(QPen(QColor(250, 232, 200), 1.2));
-        p.setBrush(kCinnabar);
-        p.drawRoundedRect(seal, 4, 4);
+        kit::paintSeal(p, {seal, 4, kCinnabar, QPen(QColor(250, 232, 200), 1.2)});
     }
     kit::paintLettering(c, kit::textCentred(QStringLiteral("五"), artFont(Face::Kai, 22), seal.center()),
                         QColor(252, 238, 212), {Qt::transparent, 0, 0, 0});

@@ -8,15 +8,20 @@
 #include <string>
 
 #include "assets/forge/art/cast_buttons.h"
-#include "assets/forge/art/thumbnail_cache.h"
-#include "assets/forge/art/fonts.h"
 #include "assets/forge/art/frame_window.h"
-#include "assets/forge/art/lettering_styles.h"
-#include "assets/forge/art/motifs.h"
-#include "assets/forge/art/paint_kit.h"
-#include "assets/forge/art/palette.h"
-#include "assets/forge/art/prng.h"
+#include "assets/forge/art/kit/canvas.h"
+#include "assets/forge/art/kit/colour.h"
+#include "assets/forge/art/kit/fonts.h"
+#include "assets/forge/art/kit/glow.h"
+#include "assets/forge/art/kit/lettering.h"
+#include "assets/forge/art/kit/motifs.h"
+#include "assets/forge/art/kit/noise.h"
+#include "assets/forge/art/kit/palette.h"
+#include "assets/forge/art/kit/paper.h"
+#include "assets/forge/art/kit/random.h"
+#include "assets/forge/art/kit/seal.h"
 #include "assets/forge/art/subjects.h"
+#include "assets/forge/art/thumbnail_cache.h"
 
 namespace vm::forge {
 namespace {
@@ -45,10 +50,10 @@ void paintGround(QImage& c)
     p.fillRect(c.rect(), vignette);
     p.end();
     // Faint hills along the foot of the grid, behind the last rows.
-    motifs::paintHills(c, QRectF(0, 540, kGridRight - 2, 100),
+    kit::paintHills(c, QRectF(0, 540, kGridRight - 2, 100),
                        {.ridge = 0.55, .amplitude = 0.3, .featureWidth = 90, .mistDepth = 30,
                         .opacity = 0.14, .ink = QColor(60, 70, 100), .seed = 71u});
-    motifs::paintHills(c, QRectF(470, 96, kWidth - 470, 60),
+    kit::paintHills(c, QRectF(470, 96, kWidth - 470, 60),
                        {.ridge = 0.6, .amplitude = 0.35, .featureWidth = 110, .mistDepth = 22,
                         .opacity = 0.12, .fadeLeft = 120, .ink = QColor(60, 70, 100), .seed = 83u});
 }
@@ -60,7 +65,7 @@ void paintBanner(QImage& c)
         auto* row = reinterpret_cast<QRgb*>(c.scanLine(y));
         for (int x = 0; x < kWidth; ++x) {
             const float n = kit::fractalNoise(x / 140.0f, y / 38.0f, 0xB40Bu, 4);
-            const float speck = latticeValue(x, y, 0xB5u) - 0.5f;
+            const float speck = kit::latticeValue(x, y, 0xB5u) - 0.5f;
             const double t = std::clamp(0.15 + 1.1 * (n - 0.35) + 0.25 * y / kBannerBottom, 0.0, 1.0);
             const QColor col = kit::mix(kIndigoNight, kIndigo, t);
             auto ch = [speck](int v) { return std::clamp(static_cast<int>(v + speck * 5), 0, 255); };
@@ -85,11 +90,11 @@ void paintBanner(QImage& c)
     p.end();
     // Three ranges of ink-wash hills, fading in from the title.
     const QRectF hillsArea(430, 16, kWidth - 430, kBannerBottom - 16);
-    motifs::paintHills(c, hillsArea, {.ridge = 0.45, .amplitude = 0.32, .featureWidth = 150, .mistDepth = 26,
+    kit::paintHills(c, hillsArea, {.ridge = 0.45, .amplitude = 0.32, .featureWidth = 150, .mistDepth = 26,
                                       .opacity = 0.45, .fadeLeft = 160, .ink = QColor(92, 110, 160), .seed = 11u});
-    motifs::paintHills(c, hillsArea, {.ridge = 0.66, .amplitude = 0.25, .featureWidth = 100, .mistDepth = 18,
+    kit::paintHills(c, hillsArea, {.ridge = 0.66, .amplitude = 0.25, .featureWidth = 100, .mistDepth = 18,
                                       .opacity = 0.7, .fadeLeft = 140, .ink = QColor(48, 62, 110), .seed = 23u});
-    motifs::paintHills(c, hillsArea, {.ridge = 0.86, .amplitude = 0.14, .featureWidth = 60, .mistDepth = 12,
+    kit::paintHills(c, hillsArea, {.ridge = 0.86, .amplitude = 0.14, .featureWidth = 60, .mistDepth = 12,
                                       .opacity = 0.9, .fadeLeft = 120, .ink = QColor(16, 22, 44), .seed = 37u});
     p.begin(&c);
     kit::prepare(p);
@@ -105,7 +110,7 @@ void paintTitle(QImage& c)
     const QFont latin = artFont(Face::SerifBold, 46);
     const QPainterPath name = kit::textAt(QStringLiteral("Vellmoor"), latin, QPointF(22, 60));
     kit::paintSoftShape(c, name.translated(2, 3), QColor(5, 8, 20), 3, 1.0, 1.0);
-    kit::paintLettering(c, name, styles::goldLeaf(22, 62), {kGoldLight, 6, 0.25, 1.0},
+    kit::paintLettering(c, name, kit::goldLeaf(22, 62), {kGoldLight, 6, 0.25, 1.0},
                         kGoldDeep, 0.6);
 
     // The numeral in a cinnabar seal.
@@ -117,10 +122,7 @@ void paintTitle(QImage& c)
         QLinearGradient red(0, seal.top(), 0, seal.bottom());
         red.setColorAt(0, kCinnabar);
         red.setColorAt(1, kCinnabarDeep);
-        p.fillPath(kit::roundedRect(seal, 6), red);
-        p.setPen(QPen(QColor(250, 232, 200, 200), 1.6));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(kit::roundedRect(seal.adjusted(4, 4, -4, -4), 3));
+        kit::paintSeal(p, {seal, 6, red, QPen(Qt::NoPen), 4, 3, QPen(QColor(250, 232, 200, 200), 1.6)});
     }
     const QPainterPath five = kit::textCentred(QStringLiteral("五"), artFont(Face::Kai, 46),
                                                seal.center() + QPointF(0, 1));
@@ -181,7 +183,7 @@ void paintSectionHeading(QImage& c, const QString& text, QPointF centre, double 
 {
     const QPainterPath word = kit::textCentred(text, artFont(Face::Kai, 27), centre, 14.0);
     const QRectF box = word.boundingRect();
-    kit::paintLettering(c, word, styles::indigoInk(box.top(), box.bottom()),
+    kit::paintLettering(c, word, kit::indigoInk(box.top(), box.bottom()),
                         {QColor(255, 248, 225), 4, 0.9, 2.0});
     QPainter p(&c);
     kit::prepare(p);
@@ -274,8 +276,8 @@ void paintGrid(QImage& c)
 // seal at the lower right.
 void paintGridCorners(QImage& c)
 {
-    motifs::paintPlumBranch(c, QPointF(0, 639), 40, 86, 5u, 1.0);
-    motifs::paintSeal(c, QRectF(386, 586, 44, 44), QStringLiteral("角色档案"), 0x5EA1u);
+    kit::paintPlumBranch(c, QPointF(0, 639), 40, 86, 5u, 1.0);
+    kit::paintWornSeal(c, QRectF(386, 586, 44, 44), QStringLiteral("角色档案"), 0x5EA1u);
 }
 
 void paintPortraitMat(QImage& c)
@@ -311,7 +313,7 @@ void paintPortraitMat(QImage& c)
                                                   QPointF(tab.center().x(), tab.top() + 26), 9.0);
     const QRectF hb = heading.boundingRect();
     kit::paintSoftShape(c, heading.translated(1, 1.5), QColor(5, 8, 20), 1, 1.0, 0.8);
-    kit::paintLettering(c, heading, styles::goldLeaf(hb.top(), hb.bottom()),
+    kit::paintLettering(c, heading, kit::goldLeaf(hb.top(), hb.bottom()),
                         {QColor(255, 246, 220), 6, 0.18, 1.0}, QColor(255, 236, 170), 0.4);
 
     // A rule running from the tab to the right edge, with a small caption.
@@ -402,7 +404,7 @@ void cutPortraitWindow(QImage& img)
         }
     }
     // Glints: a few bright motes in the haze.
-    Prng rng(0x6117u);
+    kit::Rng rng(0x6117u);
     for (int i = 0; i < 14; ++i) {
         const int x = fw::kHaze.left() + 24 + static_cast<int>(rng.range(0, fw::kHaze.width() - 48));
         const int y = fw::kHaze.top() + static_cast<int>(rng.range(0, 6));

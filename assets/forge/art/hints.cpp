@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "assets/forge/art/fonts.h"
-#include "assets/forge/art/lettering_styles.h"
-#include "assets/forge/art/paint_kit.h"
-#include "assets/forge/art/palette.h"
+#include "assets/forge/art/kit/canvas.h"
+#include "assets/forge/art/kit/colour.h"
+#include "assets/forge/art/kit/fonts.h"
+#include "assets/forge/art/kit/glow.h"
+#include "assets/forge/art/kit/lettering.h"
+#include "assets/forge/art/kit/palette.h"
 #include "assets/forge/art/subjects.h"
 
 namespace vm::forge {
@@ -53,7 +55,7 @@ QImage paintHint(const HintText& h)
         const QRectF box = word.boundingRect();
         // A wide warm halo, then a solid pale rim, then the ink.
         kit::paintSoftShape(c, word, QColor(226, 184, 96), 7, 0.9, 3.0);
-        kit::paintLettering(c, word, styles::indigoInk(box.top(), box.bottom()),
+        kit::paintLettering(c, word, kit::indigoInk(box.top(), box.bottom()),
                             {QColor(255, 246, 222), 1, 3.0, 2.4}, QColor(20, 27, 52, 120), 0.5);
     }
     kit::scaleAlpha(c, [&h](int x, int y) {

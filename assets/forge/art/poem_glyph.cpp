@@ -5,12 +5,16 @@
 #include <QLinearGradient>
 #include <cmath>
 
-#include "assets/forge/art/fonts.h"
-#include "assets/forge/art/key_colour.h"
-#include "assets/forge/art/lettering_styles.h"
-#include "assets/forge/art/paint_kit.h"
-#include "assets/forge/art/palette.h"
-#include "assets/forge/art/prng.h"
+#include "assets/forge/art/kit/canvas.h"
+#include "assets/forge/art/kit/colour.h"
+#include "assets/forge/art/kit/fonts.h"
+#include "assets/forge/art/kit/glow.h"
+#include "assets/forge/art/kit/key_colour.h"
+#include "assets/forge/art/kit/lettering.h"
+#include "assets/forge/art/kit/palette.h"
+#include "assets/forge/art/kit/paper.h"
+#include "assets/forge/art/kit/random.h"
+#include "assets/forge/art/kit/seal.h"
 #include "assets/forge/art/subjects.h"
 
 namespace vm::forge {
@@ -70,16 +74,14 @@ QImage paintPoemGlyph()
     const QPainterPath word = kit::textCentred(QStringLiteral("主题诗"), artFont(Face::Kai, 21),
                                                QPointF(73, 17.5), 6.0);
     const QRectF wb = word.boundingRect();
-    kit::paintLettering(c, word, styles::indigoInk(wb.top(), wb.bottom()),
+    kit::paintLettering(c, word, kit::indigoInk(wb.top(), wb.bottom()),
                         {QColor(201, 162, 74), 2, 0.35, 0.8});
     // A small square seal after the word.
     {
         QPainter p(&c);
         kit::prepare(p);
         const QRectF seal(118, 11, 12, 13);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(178, 52, 40, 225));
-        p.drawRoundedRect(seal, 1.5, 1.5);
+        kit::paintSeal(p, {seal, 1.5, QColor(178, 52, 40, 225)});
         p.setPen(QPen(QColor(250, 236, 214), 0.9));
         p.drawLine(QPointF(121, 14.5), QPointF(127, 14.5));
         p.drawLine(QPointF(124, 14.5), QPointF(124, 21.5));

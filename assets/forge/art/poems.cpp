@@ -6,10 +6,17 @@
 #include <stdexcept>
 #include <string>
 
-#include "assets/forge/art/figure_kit.h"
 #include "assets/forge/art/figure_painter.h"
 #include "assets/forge/art/figures.h"
-#include "assets/forge/art/fonts.h"
+#include "assets/forge/art/kit/canvas.h"
+#include "assets/forge/art/kit/colour.h"
+#include "assets/forge/art/kit/fonts.h"
+#include "assets/forge/art/kit/glow.h"
+#include "assets/forge/art/kit/lettering.h"
+#include "assets/forge/art/kit/motifs.h"
+#include "assets/forge/art/kit/paper.h"
+#include "assets/forge/art/kit/random.h"
+#include "assets/forge/art/kit/seal.h"
 #include "assets/forge/art/protagonist_themes.h"
 
 namespace vm::forge {
@@ -17,6 +24,7 @@ namespace vm::forge {
 namespace {
 
 using namespace figart;
+using namespace kit;
 
 constexpr int kWidth = 442, kHeight = 624;
 constexpr double kSceneHeight = 330;
@@ -78,7 +86,7 @@ void heading(QPainter& p, const ProtagonistTheme& t)
     const double total = textWidth(nameFont, name) + gap + textWidth(wordFont, word);
     const double x = (kWidth - total) / 2, baseline = 72;
     const QColor gold(236, 196, 110);
-    glow(p, QPointF(kWidth / 2.0, baseline - 12), total * 0.7, withAlpha(rgb(t.ink), 110));
+    radialGlow(p, QPointF(kWidth / 2.0, baseline - 12), total * 0.7, withAlpha(rgb(t.ink), 110));
     outlinedText(p, nameFont, QPointF(x, baseline), name, QColor(255, 250, 232), gold, rgb(t.ink).darker(150), 4);
     outlinedText(p, wordFont, QPointF(x + textWidth(nameFont, name) + gap, baseline + 1), word, QColor(255, 250, 232),
                  gold, rgb(t.ink).darker(150), 4);
@@ -118,8 +126,8 @@ void verse(QPainter& p, const ProtagonistTheme& t)
     }
     // The seal beside the last line.
     const double sealX = firstX - 3 * spacing - spacing / 2 - 40;
-    seal(p, QRectF(sealX, top + 7 * cell - 40, 30, 30),
-         QString::fromUtf8(t.verse[0].data(), 3).left(1), artFont(Face::Kai, 20));
+    paintSeal(p, sheetSeal(QRectF(sealX, top + 7 * cell - 40, 30, 30)),
+              QString::fromUtf8(t.verse[0].data(), 3).left(1), artFont(Face::Kai, 20));
 }
 
 }  // namespace
@@ -131,7 +139,7 @@ QImage paintThemePoem(std::string_view protagonist)
     if (!theme || !look)
         throw std::invalid_argument("no theme poem for \"" + std::string(protagonist) + "\": not a protagonist");
     const QColor paper = rgb(theme->paper);
-    QImage img = canvas(kWidth, kHeight, paper);
+    QImage img = newCanvas(kWidth, kHeight, paper, QImage::Format_ARGB32);
     {
         QPainter p(&img);
         prepare(p);

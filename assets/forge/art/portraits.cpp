@@ -7,7 +7,7 @@
 #include "assets/forge/art/figure_kit.h"
 #include "assets/forge/art/figure_painter.h"
 #include "assets/forge/art/figures.h"
-#include "assets/forge/art/fonts.h"
+#include "assets/forge/art/kit/fonts.h"
 
 namespace vm::forge {
 

@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "assets/forge/art/fonts.h"
-#include "assets/forge/art/key_colour.h"
-#include "assets/forge/art/paint_kit.h"
-#include "assets/forge/art/palette.h"
+#include "assets/forge/art/kit/canvas.h"
+#include "assets/forge/art/kit/colour.h"
+#include "assets/forge/art/kit/fonts.h"
+#include "assets/forge/art/kit/glow.h"
+#include "assets/forge/art/kit/key_colour.h"
+#include "assets/forge/art/kit/lettering.h"
+#include "assets/forge/art/kit/palette.h"
 #include "assets/forge/art/subjects.h"
 
 namespace vm::forge {

@@ -5,11 +5,13 @@
 #include <QLinearGradient>
 #include <cmath>
 
-#include "assets/forge/art/fonts.h"
-#include "assets/forge/art/key_colour.h"
-#include "assets/forge/art/lettering_styles.h"
-#include "assets/forge/art/paint_kit.h"
-#include "assets/forge/art/palette.h"
+#include "assets/forge/art/kit/canvas.h"
+#include "assets/forge/art/kit/colour.h"
+#include "assets/forge/art/kit/fonts.h"
+#include "assets/forge/art/kit/glow.h"
+#include "assets/forge/art/kit/key_colour.h"
+#include "assets/forge/art/kit/lettering.h"
+#include "assets/forge/art/kit/palette.h"
 #include "assets/forge/art/subjects.h"
 
 namespace vm::forge {
@@ -79,7 +81,7 @@ QImage paintWeaponUnderlay()
                                                QPointF(88, 17.5), 12.0);
     const QRectF wb = word.boundingRect();
     kit::paintSoftShape(c, word.translated(0.8, 1.2), QColor(5, 8, 20), 1, 1.0, 0.5);
-    kit::paintLettering(c, word, styles::goldLeaf(wb.top(), wb.bottom()),
+    kit::paintLettering(c, word, kit::goldLeaf(wb.top(), wb.bottom()),
                         {Qt::transparent, 0, 0, 0}, QColor(255, 236, 170), 0.4);
 
     QImage img = kit::toStraight(c);

@@ -7,9 +7,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "assets/forge/art/fonts.h"
-#include "assets/forge/art/paint_kit.h"
-#include "assets/forge/art/palette.h"
+#include "assets/forge/art/kit/canvas.h"
+#include "assets/forge/art/kit/colour.h"
+#include "assets/forge/art/kit/fonts.h"
+#include "assets/forge/art/kit/glow.h"
+#include "assets/forge/art/kit/lettering.h"
+#include "assets/forge/art/kit/palette.h"
 #include "assets/forge/art/subjects.h"
 #include "assets/forge/art/weapon_labels.h"
 #include "assets/forge/art/weapon_names.h"

@@ -7,11 +7,15 @@
 #include <QRadialGradient>
 #include <cmath>
 
-#include "assets/forge/art/figure_kit.h"
+#include "assets/forge/art/kit/colour.h"
+#include "assets/forge/art/kit/glow.h"
 
 namespace vm::forge::figart {
 
 namespace {
+
+using kit::radialGlow;
+using kit::withAlpha;
 
 QPen line(const WeaponColours& c, double w = 1.8)
 {
@@ -145,7 +149,7 @@ void pommel(QPainter& p, const WeaponColours& c, double x, double r)
 
 void gem(QPainter& p, const WeaponColours& c, QPointF at, double r)
 {
-    glow(p, at, r * 3, withAlpha(c.accent, 110));
+    radialGlow(p, at, r * 3, withAlpha(c.accent, 110));
     QRadialGradient g(at - QPointF(r * 0.3, r * 0.3), r);
     g.setColorAt(0, QColor(255, 255, 255));
     g.setColorAt(1, c.accent.darker(130));
@@ -540,7 +544,7 @@ void bells(QPainter& p, const WeaponColours& c)
             else star.lineTo(pt);
         }
         star.closeSubpath();
-        glow(p, at, 22, withAlpha(c.accent, 120));
+        radialGlow(p, at, 22, withAlpha(c.accent, 120));
         shape(p, c, star, c.accent.lighter(120), 1);
     }
 }
@@ -633,7 +637,7 @@ void chainWhip(QPainter& p, const WeaponColours& c)
     dart.closeSubpath();
     shape(p, c, dart, steel(c, -8, 8));
     p.restore();
-    glow(p, prev, 30, withAlpha(c.accent, 90));
+    radialGlow(p, prev, 30, withAlpha(c.accent, 90));
 }
 
 void crossbow(QPainter& p, const WeaponColours& c)

@@ -6,9 +6,16 @@
 #include <stdexcept>
 #include <string>
 
-#include "assets/forge/art/figure_kit.h"
 #include "assets/forge/art/figures.h"
-#include "assets/forge/art/fonts.h"
+#include "assets/forge/art/kit/canvas.h"
+#include "assets/forge/art/kit/colour.h"
+#include "assets/forge/art/kit/fonts.h"
+#include "assets/forge/art/kit/glow.h"
+#include "assets/forge/art/kit/lettering.h"
+#include "assets/forge/art/kit/motifs.h"
+#include "assets/forge/art/kit/paper.h"
+#include "assets/forge/art/kit/random.h"
+#include "assets/forge/art/kit/seal.h"
 #include "assets/forge/art/protagonist_themes.h"
 #include "assets/forge/art/weapon_names.h"
 #include "assets/forge/art/weapon_shapes.h"
@@ -18,6 +25,7 @@ namespace vm::forge {
 namespace {
 
 using namespace figart;
+using namespace kit;
 
 constexpr int kWidth = 440, kHeight = 311;
 const QPointF kCentre(232, 170);
@@ -121,7 +129,7 @@ void title(QPainter& p, const WeaponArt& w, const ProtagonistTheme& t)
     p.setPen(ink);
     p.drawText(QPointF(24, 52), name);
     const double nameW = textWidth(nameFont, name);
-    seal(p, QRectF(28 + nameW, 26, 24, 24), utf8(t.verse[0]).left(1), artFont(Face::Kai, 16));
+    paintSeal(p, sheetSeal(QRectF(28 + nameW, 26, 24, 24)), utf8(t.verse[0]).left(1), artFont(Face::Kai, 16));
     static const char* const kNumbers[] = {"一", "二", "三", "四"};
     const QString sub = utf8(t.name) + QStringLiteral(" · 兵器图谱 其") + QString::fromUtf8(kNumbers[w.slot - 1]);
     p.setFont(artFont(Face::SerifRegular, 13));
@@ -240,14 +248,14 @@ QImage paintWeaponPicture(std::string_view pictureKey)
     const WeaponColours colours{rgb(theme->ink), rgb(theme->main), rgb(theme->accent),
                                 mix(QColor(206, 212, 222), rgb(theme->accent), 0.15)};
 
-    QImage img = canvas(kWidth, kHeight, rgb(theme->paper));
+    QImage img = newCanvas(kWidth, kHeight, rgb(theme->paper), QImage::Format_ARGB32);
     {
         QPainter p(&img);
         prepare(p);
         Rng rng(seedOf(pictureKey));
         paper(p, *theme, rng);
         title(p, *weapon, *theme);
-        glow(p, kCentre, 150, withAlpha(rgb(theme->accent), 70));
+        radialGlow(p, kCentre, 150, withAlpha(rgb(theme->accent), 70));
         lengthLine(p, layout, *theme);
         p.save();
         p.setTransform(placement(layout));

@@ -1,4 +1,4 @@
-#include "assets/forge/art/key_colour.h"
+#include "assets/forge/art/kit/key_colour.h"
 
 #include <algorithm>
 

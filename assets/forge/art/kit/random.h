@@ -1,16 +1,18 @@
 #pragma once
-// A tiny seeded random source for paper grain and scattered marks. The art
-// must come out identical on every build, so nothing here reads a clock or
-// the system's entropy: the same seed always gives the same sequence.
+// The painter's one source of randomness: paper grain, scattered marks,
+// skylines. The art must come out identical on every build, so nothing here
+// reads a clock or the system's entropy: the same seed always gives the same
+// sequence, on every platform.
 
 #include <cstdint>
+#include <string_view>
 
-namespace vm::forge {
+namespace vm::forge::kit {
 
 // SplitMix64: small, fast and well distributed.
-class Prng {
+class Rng {
 public:
-    explicit constexpr Prng(std::uint64_t seed) : state_(seed) {}
+    explicit constexpr Rng(std::uint64_t seed) : state_(seed) {}
 
     constexpr std::uint64_t next()
     {
@@ -20,13 +22,30 @@ public:
         return z ^ (z >> 31);
     }
 
-    // Uniform in [0, 1).
+    // Uniform in [0, 1): the top 53 bits of one draw.
     constexpr double uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
+    // Uniform in [lo, hi).
     constexpr double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
+    // Uniform in [0, n); 0 without a draw when n <= 0.
+    constexpr int below(int n)
+    {
+        return n <= 0 ? 0 : static_cast<int>(next() % static_cast<std::uint64_t>(n));
+    }
 
 private:
     std::uint64_t state_;
 };
+
+// A stable seed from a name (FNV-1a), so each subject has its own texture.
+constexpr std::uint64_t seedOf(std::string_view name)
+{
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (const char c : name) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 0x100000001b3ull;
+    }
+    return h;
+}
 
 // A stateless hash of a lattice point, uniform in [0, 1): the random values
 // of a noise field, the same wherever and in whatever order it is sampled.
@@ -42,4 +61,4 @@ constexpr float latticeValue(int x, int y, std::uint32_t seed)
     return static_cast<float>(h >> 8) * (1.0f / 16777216.0f);
 }
 
-}  // namespace vm::forge
+}  // namespace vm::forge::kit

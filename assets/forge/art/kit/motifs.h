@@ -1,15 +1,18 @@
 #pragma once
-// Recurring motifs of the interface art: ink-wash hills, plum branches and
-// cinnabar seals. Each takes a seed so every use can differ, yet every build
-// paints the same.
+// Recurring motifs: ink-wash hills and ridges, mist and plum branches. Each
+// takes a seed or a generator so every use can differ, yet every build paints
+// the same.
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QRectF>
 #include <QString>
 #include <cstdint>
 
-namespace vm::forge::motifs {
+#include "assets/forge/art/kit/random.h"
+
+namespace vm::forge::kit {
 
 // One range of ink-wash hills across `area`: darkest along the ridge, fading
 // into mist below it. `ridge` and `amplitude` are fractions of the area's
@@ -31,8 +34,14 @@ void paintHills(QImage& canvas, const QRectF& area, const Hills& hills);
 void paintPlumBranch(QImage& canvas, QPointF root, double direction, double length,
                      std::uint32_t seed, double scale = 1.0);
 
-// A square cinnabar seal of `box` with `text` set in columns right to left
-// (two or four characters), its ink worn unevenly.
-void paintSeal(QImage& canvas, const QRectF& box, const QString& text, std::uint32_t seed);
+// One ink-wash ridge line across [x0, x1]: a silhouette whose top follows a
+// seeded midpoint-displacement curve around `baseY` with peaks of up to
+// `height`, filled down to `bottom` with a vertical fade from `top` to
+// `foot` colour.
+void inkRidge(QPainter& p, Rng& rng, double x0, double x1, double baseY, double height,
+              double bottom, const QColor& top, const QColor& foot);
 
-}  // namespace vm::forge::motifs
+// Mist: a few wide, soft, horizontal bands of `colour` around `y`.
+void mistBand(QPainter& p, Rng& rng, double width, double y, double spread, const QColor& colour);
+
+}  // namespace vm::forge::kit

@@ -1,25 +1,27 @@
-#include "assets/forge/art/motifs.h"
+#include "assets/forge/art/kit/motifs.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "assets/forge/art/fonts.h"
-#include "assets/forge/art/paint_kit.h"
-#include "assets/forge/art/prng.h"
+#include "assets/forge/art/kit/canvas.h"
+#include "assets/forge/art/kit/colour.h"
+#include "assets/forge/art/kit/noise.h"
 
-namespace vm::forge::motifs {
+namespace vm::forge::kit {
 
 void paintHills(QImage& canvas, const QRectF& area, const Hills& h)
 {
     const QRect box = area.toAlignedRect().intersected(canvas.rect());
     for (int x = box.left(); x <= box.right(); ++x) {
         // Ridged noise: sharp peaks, rounded valleys, as brush-drawn hills.
-        const double n = kit::fractalNoise(static_cast<float>(x / h.featureWidth), 0.37f, h.seed, 4);
+        const double n = fractalNoise(static_cast<float>(x / h.featureWidth), 0.37f, h.seed, 4);
         const double peak = 1.0 - std::abs(2.0 * n - 1.0);
-        const double detail = kit::fractalNoise(static_cast<float>(x / (h.featureWidth * 0.25)), 1.7f, h.seed + 5u, 2);
+        const double detail = fractalNoise(static_cast<float>(x / (h.featureWidth * 0.25)), 1.7f, h.seed + 5u, 2);
         const double height = 0.8 * peak * peak + 0.2 * detail;
         const double ridgeY = area.top() + area.height() * (h.ridge - h.amplitude * (height - 0.35) * 2.0);
         for (int y = std::max(box.top(), static_cast<int>(ridgeY) - 2); y <= box.bottom(); ++y) {
@@ -30,7 +32,7 @@ void paintHills(QImage& canvas, const QRectF& area, const Hills& h)
             // Dense at the ridge, thinning into mist, with a little texture.
             const double toFoot = std::clamp((area.bottom() - y) / h.mistDepth, 0.0, 1.0);
             const double wash = (0.2 + 0.8 * std::exp(-depth / h.mistDepth)) * toFoot;
-            const double grain = 0.85 + 0.3 * kit::valueNoise(x / 6.0f, y / 3.0f, h.seed + 9u);
+            const double grain = 0.85 + 0.3 * valueNoise(x / 6.0f, y / 3.0f, h.seed + 9u);
             const double fade = h.fadeLeft > 0 ? std::clamp((x - area.left()) / h.fadeLeft, 0.0, 1.0) : 1.0;
             const double a = std::clamp(h.opacity * edge * wash * grain * fade, 0.0, 1.0) * h.ink.alphaF();
             auto* px = reinterpret_cast<QRgb*>(canvas.scanLine(y)) + x;
@@ -70,7 +72,7 @@ void paintBlossom(QPainter& p, QPointF at, double size, double turn, bool open)
 }
 
 // One bough: a wavering stroke that tapers, throwing off twigs.
-void paintBough(QPainter& p, Prng& rng, QPointF from, double angle, double length, double width,
+void paintBough(QPainter& p, Rng& rng, QPointF from, double angle, double length, double width,
                 int depth, double scale, std::vector<QPointF>& tips)
 {
     QPointF at = from;
@@ -100,8 +102,8 @@ void paintPlumBranch(QImage& canvas, QPointF root, double direction, double leng
                      std::uint32_t seed, double scale)
 {
     QPainter p(&canvas);
-    kit::prepare(p);
-    Prng rng(seed * 7919u + 3u);
+    prepare(p);
+    Rng rng(seed * 7919u + 3u);
     std::vector<QPointF> tips;
     paintBough(p, rng, root, direction, length, 3.2 * scale, 2, scale, tips);
     for (const QPointF& t : tips) {
@@ -111,49 +113,52 @@ void paintPlumBranch(QImage& canvas, QPointF root, double direction, double leng
     }
 }
 
-void paintSeal(QImage& canvas, const QRectF& box, const QString& text, std::uint32_t seed)
+void inkRidge(QPainter& p, Rng& rng, double x0, double x1, double baseY, double height,
+              double bottom, const QColor& top, const QColor& foot)
 {
-    {
-        QPainter p(&canvas);
-        kit::prepare(p);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(176, 46, 36, 225));
-        p.drawRoundedRect(box, box.width() * 0.06, box.width() * 0.06);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(250, 236, 214, 230), box.width() * 0.035));
-        p.drawRect(box.adjusted(box.width() * 0.08, box.width() * 0.08, -box.width() * 0.08,
-                                -box.width() * 0.08));
+    // Midpoint displacement over 2^6 segments gives a natural skyline.
+    constexpr int kSegments = 64;
+    std::vector<double> ys(kSegments + 1, baseY);
+    ys[0] = baseY - rng.range(0, height * 0.5);
+    ys[kSegments] = baseY - rng.range(0, height * 0.5);
+    double amp = height;
+    for (int step = kSegments; step > 1; step /= 2) {
+        for (int i = step / 2; i < kSegments; i += step)
+            ys[i] = (ys[i - step / 2] + ys[i + step / 2]) / 2 - rng.range(-0.35, 0.65) * amp;
+        amp *= 0.55;
     }
-    // Columns right to left, two characters each.
-    const int columns = text.size() > 2 ? 2 : 1;
-    const int rows = (static_cast<int>(text.size()) + columns - 1) / columns;
-    const QRectF inner = box.adjusted(box.width() * 0.14, box.height() * 0.14, -box.width() * 0.14,
-                                      -box.height() * 0.14);
-    const double cw = inner.width() / columns;
-    const double rh = inner.height() / rows;
-    const QFont kai = artFont(Face::Kai, static_cast<int>(std::min(cw, rh) * 0.98));
-    for (int i = 0; i < text.size(); ++i) {
-        const int col = i / rows;
-        const int row = i % rows;
-        const QPointF centre(inner.right() - cw * (col + 0.5), inner.top() + rh * (row + 0.5));
-        const QPainterPath ch = kit::textCentred(text.mid(i, 1), kai, centre);
-        QPainter p(&canvas);
-        kit::prepare(p);
-        p.fillPath(ch, QColor(250, 236, 214));
-        p.setPen(QPen(QColor(250, 236, 214), 0.5));
-        p.drawPath(ch);
-    }
-    // The stamp never takes evenly: flecks of paper show through.
-    QPainter p(&canvas);
-    kit::prepare(p);
-    Prng rng(seed);
+    QPainterPath path;
+    path.moveTo(x0, bottom);
+    for (int i = 0; i <= kSegments; ++i)
+        path.lineTo(x0 + (x1 - x0) * i / kSegments, std::min(ys[i], bottom));
+    path.lineTo(x1, bottom);
+    path.closeSubpath();
+    const double peak = std::min(bottom, *std::min_element(ys.begin(), ys.end()));
+    QLinearGradient g(0, peak, 0, bottom);
+    g.setColorAt(0, top);
+    g.setColorAt(1, foot);
+    p.fillPath(path, g);
+}
+
+void mistBand(QPainter& p, Rng& rng, double width, double y, double spread, const QColor& colour)
+{
     p.setPen(Qt::NoPen);
-    const int flecks = static_cast<int>(box.width() * box.height() / 30);
-    for (int i = 0; i < flecks; ++i) {
-        p.setBrush(QColor(240, 226, 200, static_cast<int>(rng.range(50, 150))));
-        p.drawEllipse(QPointF(rng.range(box.left(), box.right()), rng.range(box.top(), box.bottom())),
-                      rng.range(0.3, 1.0), rng.range(0.3, 1.0));
+    for (int i = 0; i < 5; ++i) {
+        const double cx = rng.range(-0.1, 1.1) * width;
+        const double cy = y + rng.range(-spread, spread);
+        const double rx = rng.range(0.25, 0.5) * width;
+        const double ry = rng.range(0.3, 0.8) * spread + 6;
+        QRadialGradient g(QPointF(cx, cy), rx);
+        g.setColorAt(0, colour);
+        g.setColorAt(1, withAlpha(colour, 0));
+        p.save();
+        p.translate(cx, cy);
+        p.scale(1.0, ry / rx);
+        p.translate(-cx, -cy);
+        p.setBrush(g);
+        p.drawEllipse(QPointF(cx, cy), rx, rx);
+        p.restore();
     }
 }
 
-}  // namespace vm::forge::motifs
+}  // namespace vm::forge::kit

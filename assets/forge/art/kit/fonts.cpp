@@ -1,4 +1,4 @@
-#include "assets/forge/art/fonts.h"
+#include "assets/forge/art/kit/fonts.h"
 
 #include <QFile>
 #include <QFontDatabase>

@@ -1,0 +1,28 @@
+#pragma once
+// Soft light and shadow: blurred shapes laid over a canvas, and round glows
+// drawn with a painter.
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <cstdint>
+#include <vector>
+
+namespace vm::forge::kit {
+
+// Three passes of a box blur of `radius` over a one-byte plane: close to a
+// Gaussian of sigma ~ radius.
+void blurPlane(std::vector<std::uint8_t>& plane, int width, int height, int radius);
+
+// A soft glow or shadow: `path`, widened by `spread` pixels, blurred by
+// `radius`, laid over a premultiplied canvas in `colour` at peak opacity
+// `strength`.
+void paintSoftShape(QImage& canvas, const QPainterPath& path, QColor colour, int radius,
+                    double strength, double spread = 0.0);
+
+// A round glow of `colour` at `centre`, half as strong at 0.45 of `radius`
+// and gone at `radius`.
+void radialGlow(QPainter& p, QPointF centre, double radius, const QColor& colour);
+
+}  // namespace vm::forge::kit
