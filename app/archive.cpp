@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QStyleFactory>
 
+#include "app/desktop_identity.h"
 #include "app/main_window.h"
 #include "app/shell.h"
 #include "app/ui_font.h"
@@ -18,6 +19,11 @@ std::optional<Error> configureApplication(std::span<const std::uint8_t> icon)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Only Close ends the program, never the last window going away.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The window's WM_CLASS and the desktop entry it belongs to stay the
+    // same whatever name the program was started under, so docks and
+    // Wayland compositors match the window to its menu entry and icon.
+    QApplication::setApplicationName(QString::fromLatin1(kApplicationName));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
     if (!registerUiFont())
         return Error{"the built-in font could not be registered"};
     if (!icon.empty()) {

@@ -15,6 +15,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libspng-dev
   libjpeg-turbo-progs pngcheck libimage-exiftool-perl imagemagick
   xvfb openbox xdotool x11-utils valgrind
+  # installing and packaging: the Debian package's tools and the validators
+  # the installed desktop entry, metadata, manual page and package must pass
+  dpkg-dev file desktop-file-utils appstream man-db groff-base lintian
   # the trace of what the program touches, and a private session bus for it
   strace dbus-daemon
 )
