@@ -1,31 +1,18 @@
-// Compile-time checks of the protagonist tables against the character table
-// and the window design.
+// Compile-time checks of the protagonist tables against the window design.
 
 #include "extras/protagonist_tables.h"
-
-#include "gallery/character_table.h"
 
 namespace vm::extras {
 namespace {
 
-using scene::kDesign;
-using scene::Role;
-
-constexpr bool rowsFollowTheProtagonistTestOrder()
-{
-    for (std::size_t i = 0; i < gallery::kProtagonistTestOrder.size(); ++i) {
-        const ControlId portrait = gallery::kCharacters[gallery::kProtagonistTestOrder[i]].portrait;
-        if (kThemePoems[i].portrait != portrait || kWeapons[i].portrait != portrait)
-            return false;
-    }
-    return true;
-}
+using design::kDesign;
+using design::Role;
 
 // Every poem, label and picture of the design appears exactly once, in the
 // role the design gives it.
 constexpr bool everyPanelPictureOnce()
 {
-    std::array<int, scene::kControlCount> seen{};
+    std::array<int, design::kControlCount> seen{};
     for (const PoemRow& r : kThemePoems)
         if (kDesign[r.poem].role != Role::ThemePoem || seen[r.poem]++)
             return false;
@@ -37,7 +24,7 @@ constexpr bool everyPanelPictureOnce()
                 return false;
         }
     int listed = 0;
-    for (int id = 0; id < scene::kControlCount; ++id) {
+    for (int id = 0; id < design::kControlCount; ++id) {
         const Role role = kDesign[id].role;
         if (role == Role::ThemePoem || role == Role::WeaponLabel || role == Role::WeaponPicture)
             listed += seen[id];
@@ -59,7 +46,6 @@ constexpr bool slotsRunTopToBottom()
     return true;
 }
 
-static_assert(rowsFollowTheProtagonistTestOrder());
 static_assert(slotsRunTopToBottom());
 static_assert(everyPanelPictureOnce());
 

@@ -6,8 +6,8 @@
 namespace vm::gallery {
 namespace {
 
-using scene::kDesign;
-using scene::Role;
+using design::kDesign;
+using design::Role;
 
 // The number in a button's name: 12 for "BitBtn12".
 constexpr int buttonNumber(std::string_view name)
@@ -36,7 +36,7 @@ constexpr bool buttonsAreInNumberOrderAtTheirDesignPlaces()
 constexpr bool rosterIsTheCreationOrderOfThePortraits()
 {
     int position = 0;
-    for (int id = 0; id < scene::kControlCount; ++id) {
+    for (int id = 0; id < design::kControlCount; ++id) {
         if (kDesign[id].role != Role::Portrait)
             continue;
         ++position;
@@ -72,8 +72,9 @@ static_assert(buttonsAreInNumberOrderAtTheirDesignPlaces());
 static_assert(rosterIsTheCreationOrderOfThePortraits());
 static_assert(fourProtagonists());
 static_assert(supportingTestOrderCoversEachSupportingCharacterOnce());
-static_assert(kSelectionWalk.front() == characterIndex("Zephrine"));
-static_assert(kSelectionWalk.back() == characterIndex("Quenna"));
+// Zephrine (the last of the roster) first, Quenna (the one before) last.
+static_assert(kCharacters[kSelectionWalk.front()].rosterPosition == kCharacterCount);
+static_assert(kCharacters[kSelectionWalk.back()].rosterPosition == kCharacterCount - 1);
 
 }  // namespace
 }  // namespace vm::gallery

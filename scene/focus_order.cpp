@@ -1,37 +1,8 @@
 #include "scene/focus_order.h"
 
-#include <algorithm>
-
 namespace vm::scene {
 
 namespace {
-
-// Appends the windowed children of `parent` by tab-order number, each
-// followed by its own children.
-constexpr void appendChildren(ControlId parent, std::array<ControlId, kWindowedCount>& out, int& n)
-{
-    std::array<ControlId, kWindowedCount> children{};
-    int count = 0;
-    for (ControlId id = 0; id < kControlCount; ++id)
-        if (kDesign[id].kind != Kind::Image && kDesign[id].parent == parent)
-            children[count++] = id;
-    std::sort(children.begin(), children.begin() + count,
-              [](ControlId a, ControlId b) { return kDesign[a].tabOrder < kDesign[b].tabOrder; });
-    for (int i = 0; i < count; ++i) {
-        out[n++] = children[i];
-        appendChildren(children[i], out, n);
-    }
-}
-
-constexpr std::array<ControlId, kWindowedCount> makeTabOrder()
-{
-    std::array<ControlId, kWindowedCount> order{};
-    int n = 0;
-    appendChildren(kWindow, order, n);
-    return order;
-}
-
-constexpr std::array<ControlId, kWindowedCount> kTabOrder = makeTabOrder();
 
 constexpr int positionOf(ControlId id)
 {

@@ -11,7 +11,7 @@
 #include <array>
 #include <optional>
 
-#include "scene/design_table.h"
+#include "scene/scene_ops.h"
 
 namespace vm::scene {
 
@@ -21,17 +21,6 @@ struct FocusFlags {
     std::array<bool, kControlCount> checked{};
 };
 
-namespace detail {
-consteval int windowedCount()
-{
-    int n = 0;
-    for (const ControlDesign& d : kDesign)
-        n += d.kind != Kind::Image;
-    return n;
-}
-}  // namespace detail
-
-inline constexpr int kWindowedCount = detail::windowedCount();
 
 // Every windowed control, in tab order.
 const std::array<ControlId, kWindowedCount>& tabOrder();

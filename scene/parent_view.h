@@ -13,7 +13,7 @@
 
 #include "assets/error.h"
 #include "assets/picture/picture.h"
-#include "scene/design_table.h"
+#include "scene/scene_ops.h"
 
 namespace vm::scene {
 

@@ -25,27 +25,6 @@ std::string assetKey(const ControlDesign& d)
 
 Error keyed(const std::string& key, const Error& e) { return Error{key + ": " + e.message}; }
 
-// Tab order: the window's windowed children by their numbers, each followed
-// directly by its own children by theirs.
-std::vector<ControlId> tabChain()
-{
-    auto childrenOf = [](ControlId parent) {
-        std::vector<ControlId> ids;
-        for (ControlId i = 0; i < kControlCount; ++i)
-            if (kDesign[i].parent == parent && kDesign[i].kind != Kind::Image)
-                ids.push_back(i);
-        std::sort(ids.begin(), ids.end(), [](ControlId a, ControlId b) { return kDesign[a].tabOrder < kDesign[b].tabOrder; });
-        return ids;
-    };
-    std::vector<ControlId> chain;
-    for (ControlId top : childrenOf(kWindow)) {
-        chain.push_back(top);
-        for (ControlId child : childrenOf(top))
-            chain.push_back(child);
-    }
-    return chain;
-}
-
 }  // namespace
 
 Result<std::unique_ptr<Scene>> Scene::build(ParentView& window, const PayloadSource& payloads,
@@ -91,8 +70,8 @@ Result<std::unique_ptr<Scene>> Scene::build(ParentView& window, const PayloadSou
                 glyph = std::move(made).value();
             }
             auto* button = new BitmapButton(parent, std::move(glyph));
-            if (d.role == Role::AboutButton)
-                button->setText(QStringLiteral("作 者 记"));
+            if (const std::string_view caption = captionOf(id); !caption.empty())
+                button->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
             QObject::connect(button, &QAbstractButton::clicked, button, [&s, id] { s.runHandler(id); });
             w = button;
             break;
@@ -121,7 +100,7 @@ Result<std::unique_ptr<Scene>> Scene::build(ParentView& window, const PayloadSou
     // Qt skips widgets without focus when it decides whether a move is
     // needed, so with a focus-less window it would leave the first-created
     // button right after the window; lend the window a policy meanwhile.
-    const auto chain = tabChain();
+    const auto& chain = kTabOrder;
     const Qt::FocusPolicy windowPolicy = window.focusPolicy();
     window.setFocusPolicy(Qt::ClickFocus);
     QWidget::setTabOrder(&window, s.widgets_[chain.front()]);

@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "assets/error.h"
-#include "scene/design_table.h"
 #include "scene/payload_source.h"
 #include "scene/scene_ops.h"
 

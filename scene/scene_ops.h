@@ -5,9 +5,24 @@
 
 #include <string>
 
-#include "scene/design_table.h"
+#include "design/design_table.h"
 
 namespace vm::scene {
+
+// The scene addresses controls by their row of the window design.
+using design::captionOf;
+using design::ControlDesign;
+using design::ControlId;
+using design::controlId;
+using design::findControl;
+using design::kControlCount;
+using design::kDesign;
+using design::Kind;
+using design::kTabOrder;
+using design::kWindow;
+using design::kWindowedCount;
+using design::PictureProp;
+using design::Role;
 
 // Button sets of the message box, with the values the handlers pass.
 enum class MessageButtons : int { Ok = 0, YesNo = 4 };

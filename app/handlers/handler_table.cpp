@@ -37,7 +37,7 @@ constexpr auto kHandlers = [] {
     std::array<NamedHandler, gallery::kCharacterCount + kFeatureHandlers.size()> all{};
     std::size_t n = 0;
     for (int row = 0; row < gallery::kCharacterCount; ++row)
-        all[n++] = {scene::kDesign[gallery::kCharacters[row].button].clickHandler,
+        all[n++] = {design::kDesign[gallery::kCharacters[row].button].clickHandler,
                     gallery::kCharacterButtonClicks[row]};
     for (const NamedHandler& h : kFeatureHandlers)
         all[n++] = h;
@@ -55,7 +55,7 @@ constexpr const NamedHandler* find(std::string_view name)
 constexpr bool everyDesignHandlerHasCode()
 {
     int named = 0;
-    for (const auto& control : scene::kDesign) {
+    for (const auto& control : design::kDesign) {
         if (control.clickHandler.empty())
             continue;
         ++named;

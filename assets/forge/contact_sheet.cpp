@@ -44,7 +44,7 @@ std::optional<Error> drawPayload(QImage& target, const MadeAsset& m, const Rect&
 {
     Surface surface = surfaceOf(target);
     const Rect bounded = clip.intersected(surface.bounds());
-    if (m.asset->format == assets::Format::Glyph) {
+    if (m.asset->format == design::Format::Glyph) {
         Result<assets::Glyph> glyph = assets::Glyph::fromPayload(m.payload);
         if (!glyph)
             return Error{std::string(m.asset->key) + ": " + glyph.error().message};

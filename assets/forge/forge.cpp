@@ -9,7 +9,7 @@
 
 #include <QImage>
 
-#include "assets/catalogue.h"
+#include "design/catalogue.h"
 #include "assets/forge/art/art.h"
 #include "assets/forge/contact_sheet.h"
 #include "assets/forge/embed_sources.h"
@@ -92,8 +92,8 @@ std::optional<Error> writeEmbedSources(const std::filesystem::path& payloadDir, 
 std::optional<Error> runForge(const ForgeOptions& options)
 {
     std::vector<MadeAsset> made;
-    made.reserve(assets::kCatalogue.size());
-    for (const assets::AssetEntry& asset : assets::kCatalogue) {
+    made.reserve(design::kCatalogue.size());
+    for (const design::AssetEntry& asset : design::kCatalogue) {
         Result<QImage> image = paint(asset.key, [&] { return paintAsset(asset.key); });
         if (!image)
             return image.error();

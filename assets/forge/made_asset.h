@@ -4,13 +4,13 @@
 
 #include <QImage>
 
-#include "assets/catalogue.h"
+#include "design/catalogue.h"
 #include "assets/forge/bytes.h"
 
 namespace vm::forge {
 
 struct MadeAsset {
-    const assets::AssetEntry* asset;
+    const design::AssetEntry* asset;
     QImage painted;
     Bytes payload;
 };

@@ -11,8 +11,8 @@
 namespace vm::forge {
 namespace {
 
-using assets::Format;
-using assets::JpegGroup;
+using design::Format;
+using design::JpegGroup;
 
 constexpr std::uint32_t kFramePixelsPerMetre = 3779;  // 96 dpi, as the frame was drawn
 constexpr std::uint32_t kPixelsPerMetre = 2835;       // 72 dpi
@@ -23,7 +23,7 @@ void putTag(Bytes& out, std::string_view tag)
     putText(out, tag);
 }
 
-JpegOptions jpegOptionsFor(const assets::AssetEntry& asset)
+JpegOptions jpegOptionsFor(const design::AssetEntry& asset)
 {
     JpegOptions o;
     o.quality = kJpegQuality;
@@ -40,7 +40,7 @@ JpegOptions jpegOptionsFor(const assets::AssetEntry& asset)
     return o;
 }
 
-Result<Bytes> encodeStream(const assets::AssetEntry& asset, const Raster& image)
+Result<Bytes> encodeStream(const design::AssetEntry& asset, const Raster& image)
 {
     switch (asset.format) {
     case Format::Jpeg:
@@ -60,7 +60,7 @@ Result<Bytes> encodeStream(const assets::AssetEntry& asset, const Raster& image)
 
 }  // namespace
 
-Result<Bytes> encodePayload(const assets::AssetEntry& asset, const Raster& image)
+Result<Bytes> encodePayload(const design::AssetEntry& asset, const Raster& image)
 {
     const std::string key(asset.key);
     if (image.width != asset.width || image.height != asset.height)
@@ -102,7 +102,7 @@ Result<Bytes> encodePayload(const assets::AssetEntry& asset, const Raster& image
     return payload;
 }
 
-std::span<const std::uint8_t> bitmapFileOf(assets::Format format, std::span<const std::uint8_t> payload)
+std::span<const std::uint8_t> bitmapFileOf(design::Format format, std::span<const std::uint8_t> payload)
 {
     const std::size_t header = format == Format::Bmp ? 1 + 7 + 4 : format == Format::Glyph ? 4 : 0;
     if (header == 0 || payload.size() < header)

@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-#include "assets/catalogue.h"
+#include "design/catalogue.h"
 #include "assets/error.h"
 #include "assets/forge/bytes.h"
 #include "assets/forge/raster.h"
@@ -26,10 +26,10 @@ inline constexpr std::string_view kJpegWithProfile = "Arvenel.Picture";
 // catalogue size, when an opaque format gets a pixel with alpha below 255
 // (it would be lost silently), or when the encoder fails; every message
 // begins with the key.
-Result<Bytes> encodePayload(const assets::AssetEntry& asset, const Raster& image);
+Result<Bytes> encodePayload(const design::AssetEntry& asset, const Raster& image);
 
 // The bitmap file inside a BMP picture or glyph payload (empty if `payload`
 // is not one of those layouts), for comparing the copies of one bitmap.
-std::span<const std::uint8_t> bitmapFileOf(assets::Format format, std::span<const std::uint8_t> payload);
+std::span<const std::uint8_t> bitmapFileOf(design::Format format, std::span<const std::uint8_t> payload);
 
 }  // namespace vm::forge

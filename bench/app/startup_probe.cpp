@@ -18,7 +18,7 @@
 #include "app/handlers/handler_table.h"
 #include "app/main_window.h"
 #include "app/archive_application.h"
-#include "assets/catalogue.h"
+#include "design/catalogue.h"
 #include "assets/embedded/asset_store.h"
 
 namespace {
@@ -70,12 +70,12 @@ private:
 long heldPictureKb()
 {
     long bytes = 0;
-    for (const auto& a : vm::assets::kCatalogue) {
+    for (const auto& a : vm::design::kCatalogue) {
         switch (a.format) {
-        case vm::assets::Format::Png: bytes += 4L * a.width * a.height; break;
-        case vm::assets::Format::Bmp:
-        case vm::assets::Format::Glyph: bytes += 3L * a.width * a.height; break;
-        case vm::assets::Format::Jpeg: {
+        case vm::design::Format::Png: bytes += 4L * a.width * a.height; break;
+        case vm::design::Format::Bmp:
+        case vm::design::Format::Glyph: bytes += 3L * a.width * a.height; break;
+        case vm::design::Format::Jpeg: {
             const auto p = vm::assets::embeddedPayload(a.key);
             bytes += p.size() > 15 ? static_cast<long>(p.size() - 15) : 0;  // less tag and length
             break;

@@ -91,10 +91,10 @@ BENCHMARK(BM_ShowAndPaint_Archive)->Unit(benchmark::kMillisecond);
 void BM_DecodeStartAssets(benchmark::State& state)
 {
     for (auto _ : state) {
-        for (const auto& d : scene::kDesign) {
-            if (d.picture == scene::PictureProp::Picture)
+        for (const auto& d : design::kDesign) {
+            if (d.picture == design::PictureProp::Picture)
                 benchmark::DoNotOptimize(assets::Picture::fromPayload(assets::embeddedPayload(std::string(d.name) + ".Picture")));
-            else if (d.picture == scene::PictureProp::Glyph)
+            else if (d.picture == design::PictureProp::Glyph)
                 benchmark::DoNotOptimize(assets::Glyph::fromPayload(assets::embeddedPayload(std::string(d.name) + ".Glyph")));
         }
     }
@@ -139,18 +139,18 @@ void BM_PictureEngineBlends_StartScene(benchmark::State& state)
     std::vector<Drawn> pictures;
     std::vector<std::pair<assets::Glyph, QRect>> buttons;
     QRegion windowArea(0, 0, 1024, 647);
-    for (const auto& d : scene::kDesign) {
-        if (d.parent != scene::kWindow || !d.visibleAtStart)
+    for (const auto& d : design::kDesign) {
+        if (d.parent != design::kWindow || !d.visibleAtStart)
             continue;
         const std::string name(d.name);
         const QRect r(d.left, d.top, d.width, d.height);
-        if (d.kind == scene::Kind::Image) {
+        if (d.kind == design::Kind::Image) {
             pictures.push_back({assets::Picture::fromPayload(assets::embeddedPayload(name + ".Picture")).value(), r});
             continue;
         }
         windowArea -= r;
         assets::Glyph glyph;
-        if (d.picture == scene::PictureProp::Glyph)
+        if (d.picture == design::PictureProp::Glyph)
             glyph = assets::Glyph::fromPayload(assets::embeddedPayload(name + ".Glyph")).value();
         buttons.emplace_back(std::move(glyph), r);
     }

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "assets/catalogue.h"
+#include "design/catalogue.h"
 #include "assets/embedded/asset_store.h"
 #include "assets/forge/art/art.h"
 #include "assets/forge/ico_writer.h"
@@ -31,7 +31,7 @@ const Raster& paintedRaster(std::string_view key)
 // One payload of `key` per iteration, with its size as a counter.
 void encodeAsset(benchmark::State& state, std::string_view key)
 {
-    const vm::assets::AssetEntry* asset = vm::assets::findAsset(key);
+    const vm::design::AssetEntry* asset = vm::design::findAsset(key);
     const Raster& image = paintedRaster(key);
     std::size_t bytes = 0;
     for (auto _ : state) {
@@ -69,9 +69,9 @@ BENCHMARK(encodeIcon)->Unit(benchmark::kMicrosecond);
 void lookupAllKeys(benchmark::State& state)
 {
     for (auto _ : state)
-        for (const auto& asset : vm::assets::kCatalogue)
+        for (const auto& asset : vm::design::kCatalogue)
             benchmark::DoNotOptimize(vm::assets::embeddedPayload(asset.key).data());
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(vm::assets::kCatalogue.size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(vm::design::kCatalogue.size()));
 }
 BENCHMARK(lookupAllKeys);
 

@@ -73,8 +73,8 @@ protected:
         return code;
     }
 
-    QWidget* widget(std::string_view name) const { return scene->widget(scene::findControl(name)); }
-    scene::ControlId id(std::string_view name) const { return scene::findControl(name); }
+    QWidget* widget(std::string_view name) const { return scene->widget(design::findControl(name)); }
+    design::ControlId id(std::string_view name) const { return design::findControl(name); }
     void click(std::string_view name) { QTest::mouseClick(widget(name), Qt::LeftButton); }
 
     SyntheticAssets assets;

@@ -94,7 +94,7 @@ TEST_F(AppFixture, ExitAnsweredNoKeepsEveryFlagAndYesEndsWithCodeZero)
         if (name == "BitBtn23Click")
             exitButton(ops);
     };
-    std::array<bool, scene::kControlCount> before{};
+    std::array<bool, design::kControlCount> before{};
     bool visibleAfterClose = false;
     scripted.answers.push_back([] { return MessageAnswer::No; });
     scripted.answers.push_back([&] {
@@ -106,11 +106,11 @@ TEST_F(AppFixture, ExitAnsweredNoKeepsEveryFlagAndYesEndsWithCodeZero)
         scene->show(id("Belisse"));
         scene->hide(id("BitBtn12"));
         scene->setChecked(id("RadioButton2"), true);
-        for (int i = 0; i < scene::kControlCount; ++i)
+        for (int i = 0; i < design::kControlCount; ++i)
             before[i] = scene->isVisible(i);
         click("BitBtn23");  // No
-        for (int i = 0; i < scene::kControlCount; ++i)
-            EXPECT_EQ(scene->isVisible(i), before[i]) << scene::kDesign[i].name;
+        for (int i = 0; i < design::kControlCount; ++i)
+            EXPECT_EQ(scene->isVisible(i), before[i]) << design::kDesign[i].name;
         EXPECT_TRUE(scene->isChecked(id("RadioButton2")));
         click("BitBtn23");  // Yes
         EXPECT_TRUE(window->isVisible()) << "the window stays until the loop takes the quit request";

@@ -5,20 +5,20 @@
 #include <stdexcept>
 
 #include "art_fixture.h"
-#include "assets/catalogue.h"
+#include "design/catalogue.h"
 
 namespace vm::forge::test {
 namespace {
 
 TEST(CatalogueArt, EveryKeyHasItsSizeAndOpacity)
 {
-    for (const assets::AssetEntry& entry : assets::kCatalogue) {
+    for (const design::AssetEntry& entry : design::kCatalogue) {
         SCOPED_TRACE(std::string(entry.key));
         const QImage& img = painted(std::string(entry.key));
         EXPECT_EQ(img.format(), QImage::Format_ARGB32);
         EXPECT_EQ(img.width(), entry.width);
         EXPECT_EQ(img.height(), entry.height);
-        if (entry.format != assets::Format::Png) {
+        if (entry.format != design::Format::Png) {
             EXPECT_EQ(countWhere(img, img.rect(), [&](int x, int y) { return alphaAt(img, x, y) != 255; }), 0);
         }
     }

@@ -8,14 +8,14 @@
 #include "assets/forge/art/weapon_backdrop.h"
 #include "assets/forge/art/weapon_labels.h"
 #include "assets/forge/art/weapon_names.h"
-#include "scene/design_table.h"
+#include "design/design_table.h"
 
 namespace vm::forge::test {
 namespace {
 
 QSize controlSize(std::string_view name)
 {
-    for (const scene::ControlDesign& c : scene::kDesign)
+    for (const design::ControlDesign& c : design::kDesign)
         if (c.name == name)
             return {c.width, c.height};
     ADD_FAILURE() << "no control " << name;

@@ -11,7 +11,7 @@
 
 #include "assets/embedded/asset_store.h"
 #include "assets/picture/picture.h"
-#include "scene/design_table.h"
+#include "design/design_table.h"
 
 int main()
 {
@@ -20,11 +20,11 @@ int main()
     std::vector<std::uint32_t> pixels(kWidth * kHeight, 0xffffffffu);
     Surface surface{pixels.data(), kWidth, kHeight, kWidth};
     std::vector<Rect> windowed;
-    for (const auto& d : scene::kDesign) {
-        if (d.parent != scene::kWindow || !d.visibleAtStart)
+    for (const auto& d : design::kDesign) {
+        if (d.parent != design::kWindow || !d.visibleAtStart)
             continue;
         const Rect r{d.left, d.top, d.width, d.height};
-        if (d.kind != scene::Kind::Image) {
+        if (d.kind != design::Kind::Image) {
             windowed.push_back(r);
             continue;
         }

@@ -87,9 +87,9 @@ PanelState panelOf(const FakeScene& scene)
 std::vector<std::string> outsideChanges(const std::vector<bool>& before, const FakeScene& scene)
 {
     std::vector<std::string> out;
-    for (int id = 0; id < scene::kControlCount; ++id) {
-        const auto& c = scene::kDesign[id];
-        const bool panelPart = c.parent != scene::kWindow || c.name == "Panel1" || c.name == "BitBtn24" ||
+    for (int id = 0; id < design::kControlCount; ++id) {
+        const auto& c = design::kDesign[id];
+        const bool panelPart = c.parent != design::kWindow || c.name == "Panel1" || c.name == "BitBtn24" ||
                                c.name == "BitBtn27";
         if (!panelPart && scene.flag(id) != before[id])
             out.push_back(std::string(c.name));
@@ -111,7 +111,7 @@ TEST(PanelStates, EveryEventFromEveryStateForEveryProtagonist)
                 const PanelState stateBefore = panelOf(scene);
 
                 if (row.to[e] == Unreachable) {
-                    EXPECT_FALSE(scene.onScreen(scene::findControl(kEvents[e])));
+                    EXPECT_FALSE(scene.onScreen(design::findControl(kEvents[e])));
                     continue;
                 }
                 scene.clearLog();

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "assets/catalogue.h"
+#include "design/catalogue.h"
 
 namespace vm::forge::test {
 
@@ -26,8 +26,8 @@ inline std::string_view stripPicture(std::string_view key)
 inline std::vector<Subject> portraitSubjects()
 {
     std::vector<Subject> out;
-    for (const auto& a : assets::kCatalogue)
-        if (a.format == assets::Format::Jpeg && a.width == 500)
+    for (const auto& a : design::kCatalogue)
+        if (a.format == design::Format::Jpeg && a.width == 500)
             out.push_back({std::string(stripPicture(a.key)), a.width, a.height});
     return out;
 }
@@ -36,8 +36,8 @@ inline std::vector<Subject> portraitSubjects()
 inline std::vector<Subject> weaponSubjects()
 {
     std::vector<Subject> out;
-    for (const auto& a : assets::kCatalogue)
-        if (a.format == assets::Format::Jpeg && a.width == 440) out.push_back({std::string(a.key), a.width, a.height});
+    for (const auto& a : design::kCatalogue)
+        if (a.format == design::Format::Jpeg && a.width == 440) out.push_back({std::string(a.key), a.width, a.height});
     return out;
 }
 
@@ -46,7 +46,7 @@ inline std::vector<Subject> poemSubjects()
 {
     constexpr std::string_view tail = "主题诗.Picture";
     std::vector<Subject> out;
-    for (const auto& a : assets::kCatalogue)
+    for (const auto& a : design::kCatalogue)
         if (a.key.ends_with(tail))
             out.push_back({std::string(a.key.substr(0, a.key.size() - tail.size())), a.width, a.height});
     return out;

@@ -7,23 +7,23 @@
 #include <string>
 #include <vector>
 
-#include "assets/catalogue.h"
+#include "design/catalogue.h"
 #include "tests/forge/payload_files.h"
 
 namespace vm::forge::test {
 
-inline std::vector<assets::AssetEntry> assetsOf(std::initializer_list<assets::Format> formats)
+inline std::vector<design::AssetEntry> assetsOf(std::initializer_list<design::Format> formats)
 {
-    std::vector<assets::AssetEntry> out;
-    for (const assets::AssetEntry& a : assets::kCatalogue)
-        for (assets::Format f : formats)
+    std::vector<design::AssetEntry> out;
+    for (const design::AssetEntry& a : design::kCatalogue)
+        for (design::Format f : formats)
             if (a.format == f)
                 out.push_back(a);
     return out;
 }
 
 struct KeyName {
-    std::string operator()(const testing::TestParamInfo<assets::AssetEntry>& info) const
+    std::string operator()(const testing::TestParamInfo<design::AssetEntry>& info) const
     {
         return testNameOf(info.param.key);
     }
@@ -31,7 +31,7 @@ struct KeyName {
 
 }  // namespace vm::forge::test
 
-namespace vm::assets {
+namespace vm::design {
 // gtest prints parameters of failing cases.
 inline void PrintTo(const AssetEntry& a, std::ostream* os) { *os << a.key; }
-}  // namespace vm::assets
+}  // namespace vm::design

@@ -16,9 +16,9 @@
 namespace vm::forge::test {
 namespace {
 
-using assets::AssetEntry;
-using assets::Format;
-using assets::JpegGroup;
+using design::AssetEntry;
+using design::Format;
+using design::JpegGroup;
 
 constexpr std::size_t kProfileSize = 2637;
 
@@ -100,7 +100,7 @@ TEST_P(PayloadLayout, TagAndLengthFitTheFormatAndEndTheFile)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, PayloadLayout, testing::ValuesIn(assets::kCatalogue), KeyName());
+INSTANTIATE_TEST_SUITE_P(Catalogue, PayloadLayout, testing::ValuesIn(design::kCatalogue), KeyName());
 
 TEST(PayloadLayout, CatalogueCountsByFormat)
 {

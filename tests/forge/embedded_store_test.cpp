@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "assets/catalogue.h"
+#include "design/catalogue.h"
 #include "assets/embedded/asset_store.h"
 #include "assets/embedded/embedded_table.h"
 #include "tests/forge/payload_files.h"
@@ -22,7 +22,7 @@ bool sameBytes(std::span<const std::uint8_t> a, const std::vector<std::uint8_t>&
 TEST(EmbeddedStore, EveryCatalogueKeyIsTheForgedFile)
 {
     std::size_t total = 0;
-    for (const assets::AssetEntry& asset : assets::kCatalogue) {
+    for (const design::AssetEntry& asset : design::kCatalogue) {
         SCOPED_TRACE(std::string(asset.key));
         const auto embedded = assets::embeddedPayload(asset.key);
         const auto file = payloadFile(asset.key);
@@ -42,12 +42,12 @@ TEST(EmbeddedStore, TableHoldsExactlyTheCatalogueSortedForBinarySearch)
 {
     using assets::embedded::kPayloadCount;
     using assets::embedded::kPayloads;
-    ASSERT_EQ(kPayloadCount, assets::kCatalogue.size());
+    ASSERT_EQ(kPayloadCount, design::kCatalogue.size());
     const std::span entries(kPayloads, kPayloadCount);
     EXPECT_TRUE(std::is_sorted(entries.begin(), entries.end(),
                                [](const auto& a, const auto& b) { return a.key < b.key; }));
     for (const auto& e : entries) {
-        EXPECT_NE(assets::findAsset(e.key), nullptr) << e.key;
+        EXPECT_NE(design::findAsset(e.key), nullptr) << e.key;
         EXPECT_LT(e.begin, e.end) << e.key;
     }
 }
@@ -68,7 +68,7 @@ TEST(EmbeddedStore, UnknownKeysFindNothing)
 TEST(EmbeddedStore, FirstAndLastKeysInSortOrderAreFound)
 {
     std::vector<std::string_view> keys;
-    for (const auto& asset : assets::kCatalogue)
+    for (const auto& asset : design::kCatalogue)
         keys.push_back(asset.key);
     std::sort(keys.begin(), keys.end());
     EXPECT_FALSE(assets::embeddedPayload(keys.front()).empty());

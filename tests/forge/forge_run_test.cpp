@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 
-#include "assets/catalogue.h"
+#include "design/catalogue.h"
 #include "tests/forge/payload_files.h"
 
 namespace vm::forge::test {
@@ -56,8 +56,8 @@ TEST(ForgeRun, ASecondRunWritesTheSameBytesAsTheBuilds)
 
     const fs::path out = dir.filePath("out").toStdString();
     const std::vector<std::string> names = namesIn(out);
-    EXPECT_EQ(names.size(), assets::kCatalogue.size() + 1) << "every key and MAINICON.ico";
-    for (const auto& asset : assets::kCatalogue)
+    EXPECT_EQ(names.size(), design::kCatalogue.size() + 1) << "every key and MAINICON.ico";
+    for (const auto& asset : design::kCatalogue)
         EXPECT_TRUE(std::binary_search(names.begin(), names.end(), std::string(asset.key))) << asset.key;
     for (const std::string& name : names) {
         const auto bytes = readFile(out / name);

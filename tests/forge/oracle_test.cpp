@@ -23,8 +23,8 @@
 namespace vm::forge::test {
 namespace {
 
-using assets::AssetEntry;
-using assets::Format;
+using design::AssetEntry;
+using design::Format;
 
 // Runs `program` with `args`; returns its exit code, or -1 if it did not
 // start or finish, with what it wrote to standard error in `err`.
@@ -220,7 +220,7 @@ TEST_P(ProgramReader, MakesAndDrawsEveryPayload)
     EXPECT_FALSE(error) << error->message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, ProgramReader, testing::ValuesIn(assets::kCatalogue), KeyName());
+INSTANTIATE_TEST_SUITE_P(Catalogue, ProgramReader, testing::ValuesIn(design::kCatalogue), KeyName());
 
 TEST(IconOracle, QtReadsExactlyThePaintedIcon)
 {

@@ -13,11 +13,11 @@ std::vector<std::uint8_t> readFile(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-PayloadParts splitPayload(assets::Format format, std::span<const std::uint8_t> p)
+PayloadParts splitPayload(design::Format format, std::span<const std::uint8_t> p)
 {
     PayloadParts parts;
     std::size_t at = 0;
-    if (format != assets::Format::Glyph) {
+    if (format != design::Format::Glyph) {
         if (p.empty()) {
             parts.error = "empty payload";
             return parts;
@@ -26,7 +26,7 @@ PayloadParts splitPayload(assets::Format format, std::span<const std::uint8_t> p
         parts.tag = std::string(text(p, 1, n));
         at = 1 + n;
     }
-    if (format != assets::Format::Png) {
+    if (format != design::Format::Png) {
         if (p.size() < at + 4) {
             parts.error = "no room for the length";
             return parts;

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "assets/catalogue.h"
+#include "design/catalogue.h"
 
 namespace vm::forge::test {
 
@@ -29,7 +29,7 @@ struct PayloadParts {
     std::string error;
 };
 
-PayloadParts splitPayload(assets::Format format, std::span<const std::uint8_t> payload);
+PayloadParts splitPayload(design::Format format, std::span<const std::uint8_t> payload);
 
 // Test names may hold only ASCII letters, digits and underscores.
 std::string testNameOf(std::string_view key);

@@ -21,7 +21,7 @@ std::string buttonOf(std::string_view name)
 {
     for (const gallery::Character& c : gallery::kCharacters)
         if (c.name == name)
-            return std::string(scene::kDesign[c.button].name);
+            return std::string(design::kDesign[c.button].name);
     ADD_FAILURE() << "no character " << name;
     return {};
 }

@@ -65,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(FirstLastAndMiddleOfTheWalk, ExactRequests,
 std::vector<std::string> changedFromStart(const FakeScene& scene)
 {
     std::vector<std::string> out;
-    for (int id = 0; id < scene::kControlCount; ++id)
-        if (scene.flag(id) != scene::kDesign[id].visibleAtStart)
+    for (int id = 0; id < design::kControlCount; ++id)
+        if (scene.flag(id) != design::kDesign[id].visibleAtStart)
             out.push_back(nameOf(id));
     return out;
 }
@@ -97,7 +97,7 @@ TEST(Selection, TessalyThenOdrecSwapsFourFlags)
     const auto before = scene.flags();
     scene.click("BitBtn15");
     std::vector<std::string> changed;
-    for (int id = 0; id < scene::kControlCount; ++id)
+    for (int id = 0; id < design::kControlCount; ++id)
         if (scene.flag(id) != before[id])
             changed.push_back(nameOf(id));
     EXPECT_EQ(changed, (std::vector<std::string>{"Odrec", "Tessaly", "BitBtn7", "BitBtn15"}));
@@ -111,7 +111,7 @@ TEST(Selection, TheSelectedCharacterCannotBeClickedAgain)
 {
     FakeScene scene;
     scene.click("BitBtn3");
-    EXPECT_FALSE(scene.onScreen(scene::controlId("BitBtn3")));
+    EXPECT_FALSE(scene.onScreen(design::controlId("BitBtn3")));
 }
 
 // Any sequence of selections keeps the invariants: one portrait visible, one
@@ -135,7 +135,7 @@ TEST(Selection, RandomWalkKeepsOnePortraitAndOneHiddenButton)
             visiblePortraits += scene.flag(c.portrait);
             hiddenButtons += !scene.flag(c.button);
         }
-        for (int id = 0; id < scene::kControlCount; ++id)
+        for (int id = 0; id < design::kControlCount; ++id)
             changes += scene.flag(id) != before[id];
         ASSERT_EQ(visiblePortraits, 1) << "step " << step;
         ASSERT_EQ(hiddenButtons, 1) << "step " << step;

@@ -29,8 +29,8 @@ TEST(FakeScene, RadioButtonsCheckOneAtATimeAndRunHandlersOnlyWhenBecomingChecked
     };
     EXPECT_EQ(runs(), 2);
     scene.click("RadioButton2");  // already checked
-    scene.setChecked(scene::controlId("RadioButton2"), false);
-    scene.setChecked(scene::controlId("RadioButton2"), false);
+    scene.setChecked(design::controlId("RadioButton2"), false);
+    scene.setChecked(design::controlId("RadioButton2"), false);
     EXPECT_EQ(runs(), 2);
     EXPECT_FALSE(scene.checked("RadioButton2"));
 }
@@ -38,8 +38,8 @@ TEST(FakeScene, RadioButtonsCheckOneAtATimeAndRunHandlersOnlyWhenBecomingChecked
 TEST(FakeScene, WritesOfAnUnchangedValueAreLoggedAsNoChange)
 {
     FakeScene scene;
-    scene.show(scene::controlId("BitBtn1"));
-    scene.hide(scene::controlId("BitBtn1"));
+    scene.show(design::controlId("BitBtn1"));
+    scene.hide(design::controlId("BitBtn1"));
     ASSERT_EQ(scene.events().size(), 2u);
     EXPECT_FALSE(scene.events()[0].changed);
     EXPECT_TRUE(scene.events()[1].changed);

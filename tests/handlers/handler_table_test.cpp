@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/handlers/handler_table.h"
-#include "scene/design_table.h"
+#include "design/design_table.h"
 
 namespace vm::app {
 namespace {
@@ -16,7 +16,7 @@ TEST(HandlerTable, EveryHandlerOfTheDesignResolvesToItsOwnFunction)
 {
     std::set<scene::Handler> distinct;
     int named = 0;
-    for (const auto& control : scene::kDesign) {
+    for (const auto& control : design::kDesign) {
         if (control.clickHandler.empty())
             continue;
         ++named;

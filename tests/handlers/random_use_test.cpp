@@ -20,9 +20,9 @@ namespace {
 std::vector<std::string> clickable(const FakeScene& scene)
 {
     std::vector<std::string> out;
-    for (int id = 0; id < scene::kControlCount; ++id)
-        if (!scene::kDesign[id].clickHandler.empty() && scene.onScreen(id))
-            out.push_back(std::string(scene::kDesign[id].name));
+    for (int id = 0; id < design::kControlCount; ++id)
+        if (!design::kDesign[id].clickHandler.empty() && scene.onScreen(id))
+            out.push_back(std::string(design::kDesign[id].name));
     return out;
 }
 

@@ -62,7 +62,7 @@ protected:
         QTest::keyClick(window->windowHandle(), key, mods);
     }
 
-    scene::ControlId id(std::string_view name) const { return scene::findControl(name); }
+    design::ControlId id(std::string_view name) const { return design::findControl(name); }
     QWidget* widget(std::string_view name) const { return scene->widget(id(name)); }
     bool visible(std::string_view name) const { return scene->isVisible(id(name)); }
     bool checked(std::string_view name) const { return scene->isChecked(id(name)); }
@@ -71,7 +71,7 @@ protected:
     std::string focused() const
     {
         const auto f = keyboard->focused();
-        return f ? std::string(scene::kDesign[*f].name) : "none";
+        return f ? std::string(design::kDesign[*f].name) : "none";
     }
 
     SyntheticAssets assets;

@@ -20,7 +20,7 @@ using Calls = std::vector<std::string>;
 
 // The flags, checked flags and focus, to show that something changed nothing.
 struct Snapshot {
-    std::array<bool, scene::kControlCount> visible{}, checked{};
+    std::array<bool, design::kControlCount> visible{}, checked{};
     std::string focus;
     bool operator==(const Snapshot&) const = default;
 };
@@ -30,7 +30,7 @@ protected:
     Snapshot snapshot() const
     {
         Snapshot s;
-        for (int i = 0; i < scene::kControlCount; ++i) {
+        for (int i = 0; i < design::kControlCount; ++i) {
             s.visible[i] = scene->isVisible(i);
             s.checked[i] = scene->isChecked(i);
         }

@@ -34,9 +34,9 @@
 namespace vm::testkit {
 namespace {
 
-using scene::ControlId;
-using scene::kControlCount;
-using scene::kDesign;
+using design::ControlId;
+using design::kControlCount;
+using design::kDesign;
 using scene::MessageAnswer;
 using scene::MessageButtons;
 using testing::kProtagonists;
@@ -62,7 +62,7 @@ int envInt(const char* name, int fallback)
     return ok ? v : fallback;
 }
 
-ControlId id(std::string_view name) { return scene::findControl(name); }
+ControlId id(std::string_view name) { return design::findControl(name); }
 std::string nameOf(ControlId c) { return std::string(kDesign[c].name); }
 
 struct CharacterRow {
@@ -145,7 +145,7 @@ struct Program final : scene::SceneHost {
     {
         QApplication::setActiveWindow(nullptr);
         for (ControlId c = 0; c < kControlCount; ++c) {
-            if (kDesign[c].kind == scene::Kind::Radio)
+            if (kDesign[c].kind == design::Kind::Radio)
                 scene->setChecked(c, false);
             if (kDesign[c].visibleAtStart)
                 scene->show(c);
@@ -260,7 +260,7 @@ private:
     bool visible(std::string_view n) const { return visible(id(n)); }
     bool onScreen(ControlId c) const
     {
-        for (; c != scene::kWindow; c = kDesign[c].parent)
+        for (; c != design::kWindow; c = kDesign[c].parent)
             if (!visible(c))
                 return false;
         return true;
@@ -325,7 +325,7 @@ private:
     {
         const auto& d = kDesign[c];
         QPoint p(d.left + d.width / 2, d.top + d.height / 2);
-        if (d.parent != scene::kWindow)
+        if (d.parent != design::kWindow)
             p += QPoint(kDesign[d.parent].left, kDesign[d.parent].top);
         // Some controls reach past the client area; aim inside it.
         return {std::min(p.x(), window_->width() - 1), std::min(p.y(), window_->height() - 1)};
@@ -394,9 +394,9 @@ private:
         const bool tab = (a.key == Qt::Key_Tab || a.key == Qt::Key_Backtab) && !alt && !ctrl;
         const bool arrow = (a.key == Qt::Key_Left || a.key == Qt::Key_Right || a.key == Qt::Key_Up ||
                             a.key == Qt::Key_Down) && !alt;
-        const bool clicks = before.focus && ((a.key == Qt::Key_Space && kDesign[*before.focus].kind != scene::Kind::Panel) ||
+        const bool clicks = before.focus && ((a.key == Qt::Key_Space && kDesign[*before.focus].kind != design::Kind::Panel) ||
                                              ((a.key == Qt::Key_Return || a.key == Qt::Key_Enter) && !alt &&
-                                              kDesign[*before.focus].kind == scene::Kind::BitBtn));
+                                              kDesign[*before.focus].kind == design::Kind::BitBtn));
         auto count = [&](auto accept) {
             int n = 0;
             for (ControlId c : scene::tabOrder())
@@ -422,7 +422,7 @@ private:
         }
         if ((tab || arrow) && handlerRan)
             fail("moving the focus ran a handler");
-        if (clicks && kDesign[*before.focus].kind == scene::Kind::BitBtn && !handlerRan)
+        if (clicks && kDesign[*before.focus].kind == design::Kind::BitBtn && !handlerRan)
             fail("the focused button was not clicked");
     }
 
@@ -441,10 +441,10 @@ private:
                  (focusBefore_ ? nameOf(*focusBefore_) : std::string("no control")) + " had the focus");
         else if (action_.kind != Action::Kind::Key && !onScreen(control))
             fail(name + " ran on a click although its control is off screen");
-        else if (action_.kind != Action::Kind::Key && kDesign[control].role == scene::Role::CharacterButton &&
+        else if (action_.kind != Action::Kind::Key && kDesign[control].role == design::Role::CharacterButton &&
                  visible("Panel1"))
             fail(name + " ran on a click although the open panel covers its button");
-        if (kDesign[control].kind == scene::Kind::Radio && (!scene_->isChecked(control) || checkedBefore_[control]))
+        if (kDesign[control].kind == design::Kind::Radio && (!scene_->isChecked(control) || checkedBefore_[control]))
             fail(name + " ran without its radio button becoming checked");
 
         const std::string panelBefore = panelView();
@@ -456,7 +456,7 @@ private:
         // What the handler leaves behind, judged against the selection now.
         const std::string panelAfter = panelView();
         const std::string chosen = selectedProtagonist();
-        if (kDesign[control].role == scene::Role::CharacterButton && panelAfter != panelBefore)
+        if (kDesign[control].role == design::Role::CharacterButton && panelAfter != panelBefore)
             fail(name + " changed the panel from " + panelBefore + " to " + panelAfter);
         if ((handler == "BitBtn24Click" || handler == "BitBtn27Click") && panelBefore == "closed" &&
             panelAfter != "closed") {
@@ -464,7 +464,7 @@ private:
             if (panelAfter != expected)
                 fail(name + " opened " + panelAfter + " with " + (chosen.empty() ? "none" : chosen) + " selected");
         }
-        if (kDesign[control].kind == scene::Kind::Radio) {
+        if (kDesign[control].kind == design::Kind::Radio) {
             int slot = 0;
             for (int s = 1; s <= 4; ++s)
                 if (kSlotRadio[s - 1] == kDesign[control].name)

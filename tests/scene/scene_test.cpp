@@ -14,8 +14,8 @@
 namespace vm::testkit {
 namespace {
 
-using scene::kDesign;
-using scene::Kind;
+using design::kDesign;
+using design::Kind;
 
 constexpr std::uint32_t kWhite = 0xffffffffu;
 
@@ -52,7 +52,7 @@ TEST_F(SceneFixture, MakesEveryControlOfTheDesignInCreationOrder)
 {
     build();
     std::vector<QWidget*> expectedWindowChildren;
-    for (int i = 0; i < scene::kControlCount; ++i) {
+    for (int i = 0; i < design::kControlCount; ++i) {
         const auto& d = kDesign[i];
         EXPECT_EQ(scene->isVisible(i), d.visibleAtStart) << d.name;
         QWidget* w = scene->widget(i);
@@ -64,7 +64,7 @@ TEST_F(SceneFixture, MakesEveryControlOfTheDesignInCreationOrder)
         EXPECT_EQ(w->objectName().toStdString(), std::string(d.name));
         EXPECT_EQ(w->geometry(), QRect(d.left, d.top, d.width, d.height)) << d.name;
         EXPECT_EQ(w->isHidden(), !d.visibleAtStart) << d.name;
-        if (d.parent == scene::kWindow)
+        if (d.parent == design::kWindow)
             expectedWindowChildren.push_back(w);
     }
     // Qt stacks children in the order of this list: creation order.

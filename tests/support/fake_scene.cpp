@@ -8,8 +8,8 @@
 
 namespace vm::testing {
 
-using scene::kDesign;
-using scene::Kind;
+using design::kDesign;
+using design::Kind;
 
 FakeScene::FakeScene()
     : visible_(kDesign.size()), checked_(kDesign.size(), false)
@@ -85,7 +85,7 @@ void FakeScene::close()
 
 bool FakeScene::onScreen(ControlId id) const
 {
-    for (ControlId c = id; c != scene::kWindow; c = kDesign[c].parent)
+    for (ControlId c = id; c != design::kWindow; c = kDesign[c].parent)
         if (!visible_[c])
             return false;
     return true;
@@ -104,7 +104,7 @@ void FakeScene::runHandlerOf(ControlId id)
 
 void FakeScene::click(std::string_view name)
 {
-    const ControlId id = scene::findControl(name);
+    const ControlId id = design::findControl(name);
     if (id < 0) {
         ADD_FAILURE() << "no control named " << name;
         return;
@@ -133,7 +133,7 @@ void FakeScene::scriptNextBox(MessageAnswer answer, std::function<void(FakeScene
 
 bool FakeScene::flag(std::string_view name) const
 {
-    const ControlId id = scene::findControl(name);
+    const ControlId id = design::findControl(name);
     if (id < 0) {
         ADD_FAILURE() << "no control named " << name;
         return false;
@@ -143,7 +143,7 @@ bool FakeScene::flag(std::string_view name) const
 
 bool FakeScene::checked(std::string_view name) const
 {
-    const ControlId id = scene::findControl(name);
+    const ControlId id = design::findControl(name);
     if (id < 0) {
         ADD_FAILURE() << "no control named " << name;
         return false;
@@ -201,7 +201,7 @@ std::vector<std::string> FakeScene::describedEvents() const
 
 std::string nameOf(ControlId id)
 {
-    if (id < 0 || id >= scene::kControlCount)
+    if (id < 0 || id >= design::kControlCount)
         return std::string("#").append(std::to_string(id));
     return std::string(kDesign[id].name);
 }

@@ -14,7 +14,7 @@
 
 namespace vm::testing {
 
-using scene::ControlId;
+using design::ControlId;
 using scene::MessageAnswer;
 using scene::MessageButtons;
 

@@ -5,12 +5,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "assets/catalogue.h"
+#include "design/catalogue.h"
 #include "assets/forge/art/cast_buttons.h"
 #include "assets/forge/art/figures.h"
 #include "assets/forge/art/subjects.h"
 #include "assets/forge/art/weapon_names.h"
-#include "scene/design_table.h"
+#include "design/design_table.h"
 
 namespace vm::forge {
 namespace {
@@ -51,9 +51,9 @@ std::string_view stripSuffix(std::string_view key, std::string_view suffix)
 
 bool isPortrait(std::string_view control)
 {
-    for (const scene::ControlDesign& c : scene::kDesign)
+    for (const design::ControlDesign& c : design::kDesign)
         if (c.name == control)
-            return c.role == scene::Role::Portrait;
+            return c.role == design::Role::Portrait;
     return false;
 }
 
@@ -81,7 +81,7 @@ QImage dispatch(std::string_view key)
 
 // The catalogue's promise: exact size, straight-alpha ARGB32, opaque formats
 // opaque everywhere.
-void checkAgainstCatalogue(const QImage& img, const assets::AssetEntry& entry)
+void checkAgainstCatalogue(const QImage& img, const design::AssetEntry& entry)
 {
     const std::string key(entry.key);
     if (img.width() != entry.width || img.height() != entry.height)
@@ -90,7 +90,7 @@ void checkAgainstCatalogue(const QImage& img, const assets::AssetEntry& entry)
                                  std::to_string(entry.width) + "x" + std::to_string(entry.height));
     if (img.format() != QImage::Format_ARGB32)
         throw std::runtime_error("painter: " + key + " is not Format_ARGB32");
-    if (entry.format == assets::Format::Png)
+    if (entry.format == design::Format::Png)
         return;
     for (int y = 0; y < img.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
@@ -106,7 +106,7 @@ void checkAgainstCatalogue(const QImage& img, const assets::AssetEntry& entry)
 
 QImage paintAsset(std::string_view key)
 {
-    const assets::AssetEntry* entry = assets::findAsset(key);
+    const design::AssetEntry* entry = design::findAsset(key);
     if (!entry)
         throw std::runtime_error("painter: " + std::string(key) + " is not in the catalogue");
     QImage img = dispatch(key);
@@ -126,7 +126,7 @@ QImage paintIcon()
 
 QRect designRect(std::string_view control)
 {
-    for (const scene::ControlDesign& c : scene::kDesign)
+    for (const design::ControlDesign& c : design::kDesign)
         if (c.name == control)
             return QRect(c.left, c.top, c.width, c.height);
     throw std::runtime_error("painter: no control " + std::string(control) + " in the design");

@@ -69,8 +69,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    QWidget* widget(std::string_view name) const { return scene->widget(scene::findControl(name)); }
-    scene::ControlId id(std::string_view name) const { return scene::findControl(name); }
+    QWidget* widget(std::string_view name) const { return scene->widget(design::findControl(name)); }
+    design::ControlId id(std::string_view name) const { return design::findControl(name); }
 
     QImage grab() const { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 

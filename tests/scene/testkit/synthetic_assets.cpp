@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <QImage>
 
-#include "assets/catalogue.h"
+#include "design/catalogue.h"
 
 namespace vm::testkit {
 
@@ -62,8 +62,8 @@ QImage framePicture(int w, int h, std::uint32_t colour)
 std::uint32_t SyntheticAssets::colourOf(std::string_view key)
 {
     int i = 0;
-    for (; i < static_cast<int>(assets::kCatalogue.size()); ++i)
-        if (assets::kCatalogue[i].key == key)
+    for (; i < static_cast<int>(design::kCatalogue.size()); ++i)
+        if (design::kCatalogue[i].key == key)
             break;
     // Distinct, mid-range colours (never the glyph key, never white).
     const std::uint32_t r = 40 + (i * 53) % 180, g = 40 + (i * 97) % 180, b = 40 + (i * 151) % 180;
@@ -119,23 +119,23 @@ SyntheticAssets::SyntheticAssets()
 
 SyntheticAssets::SyntheticAssets(Build)
 {
-    for (const auto& a : assets::kCatalogue) {
+    for (const auto& a : design::kCatalogue) {
         const std::uint32_t c = colourOf(a.key);
         std::vector<std::uint8_t> p;
         switch (a.format) {
-        case assets::Format::Glyph:
+        case design::Format::Glyph:
             p = taggedLength("", bmpFile(a.width, a.height, c, kGlyphKey));
             break;
-        case assets::Format::Bmp:
+        case design::Format::Bmp:
             p = taggedLength("TBitmap", bmpFile(a.width, a.height, c, c));
             break;
-        case assets::Format::Jpeg: {
+        case design::Format::Jpeg: {
             QImage img(a.width, a.height, QImage::Format_RGB32);
             img.fill(c);
             p = taggedLength("TJPEGImage", encode(img, "JPG"));
             break;
         }
-        case assets::Format::Png: {
+        case design::Format::Png: {
             QImage img = a.key == "背景.Picture" ? framePicture(a.width, a.height, c)
                                                  : QImage(a.width, a.height, QImage::Format_ARGB32);
             if (a.key != "背景.Picture")

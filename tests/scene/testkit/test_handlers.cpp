@@ -10,7 +10,7 @@ template <int I>
 void record(scene::SceneOps& ops)
 {
     auto& log = handlerLog();
-    const std::string_view name = scene::kDesign[I].clickHandler;
+    const std::string_view name = design::kDesign[I].clickHandler;
     log.calls.emplace_back(name);
     if (log.behaviour)
         log.behaviour(ops, name);
@@ -22,7 +22,7 @@ constexpr std::array<scene::Handler, sizeof...(I)> makeTable(std::integer_sequen
     return {&record<I>...};
 }
 
-constexpr auto kRecorders = makeTable(std::make_integer_sequence<int, scene::kControlCount>{});
+constexpr auto kRecorders = makeTable(std::make_integer_sequence<int, design::kControlCount>{});
 
 }  // namespace
 
@@ -35,8 +35,8 @@ HandlerLog& handlerLog()
 scene::HandlerLookup recordingHandlers()
 {
     return [](std::string_view name) -> scene::Handler {
-        for (int i = 0; i < scene::kControlCount; ++i)
-            if (scene::kDesign[i].clickHandler == name)
+        for (int i = 0; i < design::kControlCount; ++i)
+            if (design::kDesign[i].clickHandler == name)
                 return kRecorders[i];
         return nullptr;
     };

@@ -3,11 +3,12 @@
 // Everything that places, layers, paints or addresses a control reads this
 // table; a control is identified by its index here (creation order - 1).
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-namespace vm::scene {
+namespace vm::design {
 
 enum class Kind : std::uint8_t { Image, BitBtn, Panel, Radio };
 
@@ -160,4 +161,58 @@ constexpr ControlId findControl(std::string_view name)
     return -1;
 }
 
-}  // namespace vm::scene
+// The captions lettered on buttons (the other buttons show only their glyph).
+struct Caption {
+    ControlId control;
+    std::string_view text;  // UTF-8
+};
+
+inline constexpr std::array<Caption, 1> kCaptions = {{
+    {controlId("BitBtn28"), "作 者 记"},
+}};
+
+constexpr std::string_view captionOf(ControlId id)
+{
+    for (const Caption& c : kCaptions)
+        if (c.control == id)
+            return c.text;
+    return {};
+}
+
+// The windowed (non-image) controls.
+inline constexpr int kWindowedCount = [] {
+    int n = 0;
+    for (const ControlDesign& d : kDesign)
+        n += d.kind != Kind::Image;
+    return n;
+}();
+
+namespace detail {
+// Appends the windowed children of `parent` by tab-order number, each
+// followed directly by its own children.
+constexpr void appendTabChildren(ControlId parent, std::array<ControlId, kWindowedCount>& out, int& n)
+{
+    std::array<ControlId, kWindowedCount> children{};
+    int count = 0;
+    for (ControlId id = 0; id < kControlCount; ++id)
+        if (kDesign[id].kind != Kind::Image && kDesign[id].parent == parent)
+            children[count++] = id;
+    std::sort(children.begin(), children.begin() + count,
+              [](ControlId a, ControlId b) { return kDesign[a].tabOrder < kDesign[b].tabOrder; });
+    for (int i = 0; i < count; ++i) {
+        out[n++] = children[i];
+        appendTabChildren(children[i], out, n);
+    }
+}
+}  // namespace detail
+
+// Tab order: the window's windowed children by their tab-order numbers, each
+// followed directly by its own children by theirs.
+inline constexpr std::array<ControlId, kWindowedCount> kTabOrder = [] {
+    std::array<ControlId, kWindowedCount> order{};
+    int n = 0;
+    detail::appendTabChildren(kWindow, order, n);
+    return order;
+}();
+
+}  // namespace vm::design

@@ -1,0 +1,167 @@
+// Compile-time checks that tie the cast to the window design and the picture
+// catalogue: a row naming the wrong button, portrait, poem or weapon picture,
+// or a protagonist missing a weapon kind, does not build.
+
+#include "design/cast.h"
+
+namespace vm::design {
+namespace {
+
+// The number in a button's name: 12 for "BitBtn12".
+constexpr int buttonNumber(std::string_view name)
+{
+    if (name.substr(0, 6) != "BitBtn")
+        return -1;
+    int n = 0;
+    for (char ch : name.substr(6))
+        n = n * 10 + (ch - '0');
+    return n;
+}
+
+constexpr bool rowsAreButtonsInNumberOrderAndPortraitsOnce()
+{
+    std::array<int, kControlCount> seen{};
+    for (int i = 0; i < kCastCount; ++i) {
+        const CastMember& c = kCast[i];
+        if (kDesign[c.button].role != Role::CharacterButton || buttonNumber(kDesign[c.button].name) != i + 1)
+            return false;
+        if (kDesign[c.portrait].role != Role::Portrait || seen[c.portrait]++)
+            return false;
+        if (c.epithet.empty())
+            return false;
+    }
+    return true;
+}
+
+constexpr bool everyCharacterHasACataloguedPortrait()
+{
+    for (const CastMember& c : kCast)
+        if (portraitAsset(c).format != Format::Jpeg)
+            return false;
+    return true;
+}
+
+// The protagonists are exactly the cast's protagonists, each once.
+constexpr bool protagonistsAreTheLeads()
+{
+    std::array<int, kCastCount> seen{};
+    for (const Protagonist& p : kProtagonists)
+        if (p.cast().role != CastRole::Protagonist || seen[p.member]++)
+            return false;
+    int leads = 0;
+    for (const CastMember& c : kCast)
+        leads += c.role == CastRole::Protagonist;
+    return leads == static_cast<int>(kProtagonists.size());
+}
+
+constexpr bool hasSubject(std::string_view key, Subject subject)
+{
+    const AssetEntry* a = findAsset(key);
+    return a && a->subject == subject;
+}
+
+constexpr bool keyIsControlPicture(std::string_view key, ControlId control)
+{
+    constexpr std::string_view suffix = ".Picture";
+    return key.size() == kDesign[control].name.size() + suffix.size() && key.starts_with(kDesign[control].name) &&
+           key.ends_with(suffix);
+}
+
+// A poem's heading is the protagonist's name and "主题诗"; its verse four
+// lines of seven characters (three UTF-8 bytes each).
+constexpr bool poemsBelongToTheirProtagonists()
+{
+    constexpr std::string_view word = " 主题诗";
+    for (const Protagonist& p : kProtagonists) {
+        const ThemePoem& poem = p.poem;
+        if (kDesign[poem.picture].role != Role::ThemePoem)
+            return false;
+        if (poem.heading.size() != p.name().size() + word.size() || !poem.heading.starts_with(p.name()) ||
+            !poem.heading.ends_with(word))
+            return false;
+        if (!kDesign[poem.picture].name.starts_with(p.name()))
+            return false;
+        for (std::string_view line : poem.verse)
+            if (line.size() != 7 * 3)
+                return false;
+    }
+    return true;
+}
+
+// Every label and design sheet is the picture of its control, catalogued
+// as what it is; the sixteen weapons are of sixteen kinds.
+constexpr bool weaponsAreCataloguedAndOfEveryKind()
+{
+    std::array<int, kWeaponKindCount> kinds{};
+    for (const Protagonist& p : kProtagonists)
+        for (const Weapon& w : p.weapons) {
+            if (kDesign[w.label].role != Role::WeaponLabel || kDesign[w.picture].role != Role::WeaponPicture)
+                return false;
+            if (!keyIsControlPicture(w.labelKey, w.label) || !keyIsControlPicture(w.pictureKey, w.picture))
+                return false;
+            if (!hasSubject(w.labelKey, Subject::WeaponLabel) || !hasSubject(w.pictureKey, Subject::WeaponPicture))
+                return false;
+            if (w.name.empty() || kinds[static_cast<int>(w.kind)]++)
+                return false;
+        }
+    return true;
+}
+
+// Slots run top to bottom on the panel.
+constexpr bool labelsRunTopToBottom()
+{
+    for (const Protagonist& p : kProtagonists)
+        for (int s = 1; s < kSlotCount; ++s)
+            if (kDesign[p.weapons[s].label].top <= kDesign[p.weapons[s - 1].label].top)
+                return false;
+    return true;
+}
+
+static_assert(rowsAreButtonsInNumberOrderAndPortraitsOnce());
+static_assert(everyCharacterHasACataloguedPortrait());
+static_assert(portraitAsset(kCast[castIndex("Fennick")]).height == 370);
+static_assert(protagonistsAreTheLeads());
+static_assert(poemsBelongToTheirProtagonists());
+static_assert(weaponsAreCataloguedAndOfEveryKind());
+static_assert(labelsRunTopToBottom());
+static_assert(findWeapon("Image16.Picture").owner == &kProtagonists[protagonistIndex("Ashvane")]);
+static_assert(findWeapon("Image16.Picture").slot == 1);
+
+// Catalogue subjects agree with the roles the design gives the controls.
+constexpr bool catalogueSubjectsMatchTheDesign()
+{
+    for (const AssetEntry& a : kCatalogue) {
+        const ControlId id = findControl(a.key.substr(0, a.key.find('.')));
+        if (id < 0)
+            return false;
+        const Role role = kDesign[id].role;
+        const bool matches = [&] {
+            switch (a.subject) {
+            case Subject::Portrait: return role == Role::Portrait;
+            case Subject::PortraitHint: return role == Role::PortraitHint;
+            case Subject::Frame: return role == Role::Frame;
+            case Subject::CharacterGlyph: return role == Role::CharacterButton;
+            case Subject::ThemePoem: return role == Role::ThemePoem;
+            case Subject::WeaponPicture: return role == Role::WeaponPicture;
+            case Subject::WeaponLabel: return role == Role::WeaponLabel;
+            case Subject::WeaponHint: return role == Role::WeaponHint;
+            case Subject::WeaponBackdrop: return role == Role::WeaponBackdrop;
+            case Subject::ProfileGlyph: return role == Role::ProfileButton;
+            case Subject::ReturnGlyph: return role == Role::ReturnButton;
+            case Subject::ExitGlyph: return role == Role::ExitButton;
+            case Subject::WeaponGlyph: return role == Role::WeaponButton;
+            case Subject::PoemGlyph: return role == Role::PoemButton || role == Role::Underlay;
+            case Subject::WeaponUnderlay:
+            case Subject::ReturnUnderlay: return role == Role::Underlay;
+            }
+            return false;
+        }();
+        if (!matches)
+            return false;
+    }
+    return true;
+}
+static_assert(catalogueSubjectsMatchTheDesign());
+
+}  // namespace
+}  // namespace vm::design
