@@ -9,6 +9,12 @@ BUILD=${1:?build directory}
 E2E_WAIT_SECONDS=60  # strace slows the start
 source "$(dirname "$0")/lib/program.bash"
 command -v strace >/dev/null || { echo "SKIP: strace is not installed"; exit 77; }
+# A sanitizer build traces itself at exit to find leaks, which cannot happen
+# under strace, and its runtime is not the program's behaviour.
+if readelf -d "$BUILD/vellmoor-archive" | grep -q 'NEEDED.*lib[a-z]*san'; then
+  echo "SKIP: a sanitizer build"
+  exit 77
+fi
 
 # Calls that change the file system; any that succeeds is a write.
 CHANGES='mkdir|mkdirat|rmdir|unlink|unlinkat|rename|renameat|renameat2|link|linkat|symlink|symlinkat|mknod|mknodat|chmod|fchmodat|chown|lchown|fchownat|truncate|utimensat|utimes|creat'
