@@ -164,14 +164,27 @@ random_action() {
   settle_boxes 3
 }
 
-# reset: a known state from any state: no box, the detail panel closed (its
-# return button; that point is bare frame when the panel is closed), Belisse
-# selected, no control focused.
+# settle_all: closes boxes until none has been open for half a second. A
+# handler that resumes after its box may show the next box (a profile card
+# after a notice), so one pass is not enough.
+settle_all() {
+  local rounds
+  for ((rounds = 0; rounds < 20; rounds++)); do
+    settle_boxes 0
+    sleep 0.5
+    [ -n "$(boxes)" ] || return 0
+  done
+  fail "boxes keep opening (seed $SEED)"
+}
+
+# reset: a known state from any state: no box and no handler waiting, the
+# detail panel closed (its return button; that point is bare frame when the
+# panel is closed), Belisse selected, no control focused.
 reset() {
-  settle_boxes 0
+  settle_all
   click "${RETURN[@]}"
   click 288 203
-  settle_boxes 0
+  settle_all
 }
 
 # The tour: every character, every protagonist's poem and four weapons,
