@@ -10,8 +10,6 @@ bool ArchiveApplication::notify(QObject* receiver, QEvent* event)
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
         errors_.showError(Error{e.what()});
-    } catch (const Error& e) {
-        errors_.showError(e);
     }
     return false;
 }

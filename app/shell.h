@@ -21,8 +21,6 @@ public:
     void close() override;
     void reportError(const Error& error) override { errors_.showError(error); }
 
-    bool isEnding() const { return ending_; }
-
 private:
     MessageBoxPresenter& boxes_;
     ErrorPresenter& errors_;

@@ -4,7 +4,6 @@
 // renamed so the system's copy is never picked instead.
 
 #include <QFont>
-#include <QString>
 
 namespace vm::app {
 

@@ -16,6 +16,21 @@ bool anyProtagonistSelected(const scene::SceneOps& ops)
     return false;
 }
 
+// Shows slot `slot`'s (1..4) weapon picture of the protagonist selected now,
+// after hiding the hint and every weapon picture.
+void showWeaponSlot(scene::SceneOps& ops, int slot)
+{
+    ops.hide(kWeaponHint);
+    for (const WeaponRow& row : kWeapons)
+        for (ControlId picture : row.pictures)
+            ops.hide(picture);
+    // The selection of this moment decides, not the protagonist whose labels
+    // the open view shows.
+    for (const WeaponRow& row : kWeapons)
+        if (ops.isVisible(row.portrait))
+            ops.show(row.pictures[slot - 1]);
+}
+
 }  // namespace
 
 void BitBtn27Click(scene::SceneOps& ops)
@@ -46,19 +61,6 @@ void BitBtn27Click(scene::SceneOps& ops)
         for (ControlId label : row.labels)
             ops.show(label);
     }
-}
-
-void showWeaponSlot(scene::SceneOps& ops, int slot)
-{
-    ops.hide(kWeaponHint);
-    for (const WeaponRow& row : kWeapons)
-        for (ControlId picture : row.pictures)
-            ops.hide(picture);
-    // The selection of this moment decides, not the protagonist whose labels
-    // the open view shows.
-    for (const WeaponRow& row : kWeapons)
-        if (ops.isVisible(row.portrait))
-            ops.show(row.pictures[slot - 1]);
 }
 
 void RadioButton4Click(scene::SceneOps& ops) { showWeaponSlot(ops, 1); }

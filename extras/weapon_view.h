@@ -10,10 +10,6 @@ namespace vm::extras {
 // weapon view of the protagonist selected once that message is closed.
 void BitBtn27Click(scene::SceneOps& ops);
 
-// Shows slot `slot`'s (1..4) weapon picture of the protagonist selected now,
-// after hiding the hint and every weapon picture.
-void showWeaponSlot(scene::SceneOps& ops, int slot);
-
 // The selector handlers: RadioButton4 is slot 1 (top) ... RadioButton1 slot 4.
 void RadioButton1Click(scene::SceneOps& ops);
 void RadioButton2Click(scene::SceneOps& ops);

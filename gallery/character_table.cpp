@@ -52,9 +52,6 @@ constexpr bool fourProtagonists()
     int count = 0;
     for (const Character& c : kCharacters)
         count += c.role == CharacterRole::Protagonist;
-    for (CharacterIndex i : kProtagonistTestOrder)
-        if (kCharacters[i].role != CharacterRole::Protagonist)
-            return false;
     return count == 4;
 }
 

@@ -65,14 +65,6 @@ inline constexpr std::array<CharacterIndex, kCharacterCount> kSelectionWalk = []
     return walk;
 }();
 
-// The protagonists in the order every protagonist test reads their portraits.
-inline constexpr std::array<CharacterIndex, 4> kProtagonistTestOrder = [] {
-    std::array<CharacterIndex, 4> order{};
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = design::kProtagonists[i].member;
-    return order;
-}();
-
 // The supporting characters in the order the profile button looks for a
 // selected one before it decides to show its notice.
 inline constexpr const std::array<CharacterIndex, 18>& kSupportingTestOrder = design::kProfileLookupOrder;

@@ -1,9 +1,15 @@
 #include "gallery/profile_cards.h"
 
+#include <string>
+
+#include "gallery/profile_table.h"
 #include "gallery/selection.h"
 
 namespace vm::gallery {
+namespace {
 
+// The card's text: "<label>：<value>" lines joined by CR LF with none after
+// the last, or kMissingProfileText for a character without a profile.
 std::u16string profileText(const ProfileRow& row)
 {
     if (!row.archived())
@@ -18,6 +24,8 @@ std::u16string profileText(const ProfileRow& row)
     }
     return text;
 }
+
+}  // namespace
 
 void BitBtn25Click(scene::SceneOps& ops)
 {

@@ -35,16 +35,6 @@ bool isSelected(const scene::SceneOps& ops, CharacterIndex character)
     return ops.isVisible(kCharacters[character].portrait);
 }
 
-std::optional<CharacterIndex> selectedCharacter(const scene::SceneOps& ops)
-{
-    return firstSelected(ops, kRoster);
-}
-
-std::optional<CharacterIndex> selectedProtagonist(const scene::SceneOps& ops)
-{
-    return firstSelected(ops, kProtagonistTestOrder);
-}
-
 std::optional<CharacterIndex> selectedSupportingCharacter(const scene::SceneOps& ops)
 {
     return firstSelected(ops, kSupportingTestOrder);

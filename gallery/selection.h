@@ -18,13 +18,6 @@ void selectCharacter(scene::SceneOps& ops, CharacterIndex character);
 // The visibility flag of the character's portrait.
 bool isSelected(const scene::SceneOps& ops, CharacterIndex character);
 
-// The character whose portrait is visible (read in roster order), if any.
-std::optional<CharacterIndex> selectedCharacter(const scene::SceneOps& ops);
-
-// The selected character if a protagonist; reads Arvenel, Ashvane, Belisse,
-// Zephrine in that order and stops at the first visible one.
-std::optional<CharacterIndex> selectedProtagonist(const scene::SceneOps& ops);
-
 // The selected character if a supporting character; reads the portraits in
 // kSupportingTestOrder and stops at the first visible one.
 std::optional<CharacterIndex> selectedSupportingCharacter(const scene::SceneOps& ops);

@@ -178,8 +178,6 @@ void Scene::runHandler(ControlId id)
         handler(*this);
     } catch (const std::exception& e) {
         host_.reportError(Error{e.what()});
-    } catch (const Error& e) {
-        host_.reportError(e);
     }
 }
 

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # toolchain
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+  # the target graph in docs/ (scripts/target-graph.sh)
+  graphviz
   # libraries the program links
   qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev zlib1g-dev
   # fonts the asset forge paints with, and the Chinese Qt translations

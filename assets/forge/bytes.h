@@ -57,13 +57,4 @@ inline void putText(Bytes& out, std::string_view text)
     putBytes(out, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-// Overwrites four bytes at `at` (a size field known only after its contents).
-inline void patchU32be(Bytes& out, std::size_t at, std::uint32_t v)
-{
-    out[at] = static_cast<std::uint8_t>(v >> 24);
-    out[at + 1] = static_cast<std::uint8_t>(v >> 16);
-    out[at + 2] = static_cast<std::uint8_t>(v >> 8);
-    out[at + 3] = static_cast<std::uint8_t>(v);
-}
-
 }  // namespace vm::forge

@@ -1,5 +1,6 @@
 #include "assets/forge/contact_sheet.h"
 
+#include <QImage>
 #include <QPainter>
 
 #include "assets/forge/art/kit/fonts.h"
@@ -69,8 +70,7 @@ std::optional<Error> drawControl(QImage& target, const std::vector<MadeAsset>& m
     return drawPayload(target, *m, Rect{x, y, w, h}, x, y);
 }
 
-}  // namespace
-
+// All assets in catalogue order on one sheet, each in its own cell.
 Result<QImage> contactSheet(const std::vector<MadeAsset>& made)
 {
     const int rows = (static_cast<int>(made.size()) + kColumns - 1) / kColumns;
@@ -100,6 +100,7 @@ Result<QImage> contactSheet(const std::vector<MadeAsset>& made)
     return sheet;
 }
 
+// The frame over the portrait hint, then over Arvenel's portrait.
 Result<QImage> frameOverPortrait(const std::vector<MadeAsset>& made)
 {
     constexpr int kW = 1024, kH = 647;
@@ -119,6 +120,8 @@ Result<QImage> frameOverPortrait(const std::vector<MadeAsset>& made)
     }
     return out;
 }
+
+}  // namespace
 
 std::optional<Error> writeContactSheets(const std::filesystem::path& dir, const std::vector<MadeAsset>& made)
 {

@@ -6,25 +6,19 @@
 #include <optional>
 #include <vector>
 
-#include <QImage>
-
 #include "assets/error.h"
 #include "assets/forge/made_asset.h"
 
 namespace vm::forge {
 
-// All assets in catalogue order, each decoded from its payload and drawn by
-// the program's own picture and glyph rules onto a grey checkerboard (so
-// alpha and a glyph's transparent colour show), scaled down to fit its cell
-// where needed, and labelled with its key.
-Result<QImage> contactSheet(const std::vector<MadeAsset>& made);
-
-// The window's picture area as the program paints it, twice: at start (the
-// portrait hint under the frame) and with Arvenel selected (the portrait
-// under the frame), each control clipped to its rectangle.
-Result<QImage> frameOverPortrait(const std::vector<MadeAsset>& made);
-
-// Writes contact-sheet.png and frame-over-portrait.png into `dir`.
+// Writes into `dir` contact-sheet.png, every asset in catalogue order, each
+// decoded from its payload and drawn by the program's own picture and glyph
+// rules onto a grey checkerboard (so alpha and a glyph's transparent colour
+// show), scaled down to fit its cell where needed and labelled with its key;
+// and frame-over-portrait.png, the window's picture area as the program
+// paints it, at start (the portrait hint under the frame) and with Arvenel
+// selected (the portrait under the frame), each control clipped to its
+// rectangle.
 std::optional<Error> writeContactSheets(const std::filesystem::path& dir, const std::vector<MadeAsset>& made);
 
 }  // namespace vm::forge

@@ -3,9 +3,9 @@
 // assembler file that .incbin's each payload file between two labels, and a
 // C++ table of {key, begin, end} sorted by key for binary search.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "assets/error.h"

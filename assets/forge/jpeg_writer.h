@@ -3,7 +3,6 @@
 // 1, 2, 3 sampled 1 × 1, with the application segments the caller lists
 // written in the caller's order right after SOI.
 
-#include <cstdint>
 #include <vector>
 
 #include "assets/error.h"

@@ -3,10 +3,10 @@
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
-#include "assets/forge/art/characters.h"
-#include "assets/forge/art/figure_painter.h"
+#include "assets/forge/art/figure/looks.h"
+#include "assets/forge/art/figure/painter.h"
 #include "assets/forge/art/figures.h"
-#include "assets/forge/art/weapon_names.h"
+#include "design/cast.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ void BM_Portrait(benchmark::State& state)
 {
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(paintPortrait(figart::kLooks[i++ % figart::kLooks.size()].name));
+        benchmark::DoNotOptimize(paintPortrait(figart::castOf(figart::kLooks[i++ % figart::kLooks.size()]).name));
     }
 }
 BENCHMARK(BM_Portrait)->Unit(benchmark::kMillisecond);
@@ -35,16 +35,17 @@ void BM_WeaponPicture(benchmark::State& state)
 {
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(paintWeaponPicture(kWeaponArt[i++ % kWeaponArt.size()].pictureKey));
+        const auto& owner = vm::design::kProtagonists[(i / 4) % 4];
+        benchmark::DoNotOptimize(paintWeaponPicture(owner.weapons[i++ % 4].pictureKey));
     }
 }
 BENCHMARK(BM_WeaponPicture)->Unit(benchmark::kMillisecond);
 
 void BM_ThemePoem(benchmark::State& state)
 {
-    static constexpr const char* kWho[] = {"Arvenel", "Ashvane", "Belisse", "Zephrine"};
     std::size_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(paintThemePoem(kWho[i++ % 4]));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(paintThemePoem(vm::design::kProtagonists[i++ % vm::design::kProtagonists.size()].name()));
 }
 BENCHMARK(BM_ThemePoem)->Unit(benchmark::kMillisecond);
 
@@ -54,12 +55,12 @@ void BM_AllFigurePictures(benchmark::State& state)
 {
     for (auto _ : state) {
         for (const auto& look : figart::kLooks) {
-            benchmark::DoNotOptimize(paintPortrait(look.name));
+            benchmark::DoNotOptimize(paintPortrait(figart::castOf(look).name));
             benchmark::DoNotOptimize(figart::paintThumbnail(look));
         }
-        for (const auto& w : kWeaponArt) benchmark::DoNotOptimize(paintWeaponPicture(w.pictureKey));
-        for (const char* who : {"Arvenel", "Ashvane", "Belisse", "Zephrine"})
-            benchmark::DoNotOptimize(paintThemePoem(who));
+        for (const auto& owner : vm::design::kProtagonists)
+            for (const auto& w : owner.weapons) benchmark::DoNotOptimize(paintWeaponPicture(w.pictureKey));
+        for (const auto& who : vm::design::kProtagonists) benchmark::DoNotOptimize(paintThemePoem(who.name()));
     }
 }
 BENCHMARK(BM_AllFigurePictures)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -71,7 +72,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     // Load the fonts before timing anything.
-    (void)paintThemePoem("Arvenel");
+    (void)paintThemePoem(vm::design::kProtagonists[0].name());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

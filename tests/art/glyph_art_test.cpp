@@ -6,17 +6,18 @@
 #include <string>
 
 #include "art_fixture.h"
-#include "assets/forge/art/cast_buttons.h"
 #include "assets/forge/art/figures.h"
+#include "design/cast.h"
 
 namespace vm::forge::test {
 namespace {
 
 TEST(CharacterGlyphArt, GreyThumbnailWithARareTransparentGrey)
 {
-    for (const CastButton& cast : kCastButtons) {
-        SCOPED_TRACE(std::string(cast.button));
-        const QImage& g = painted(std::string(cast.button) + ".Glyph");
+    for (const design::CastMember& cast : design::kCast) {
+        const std::string button(design::kDesign[static_cast<std::size_t>(cast.button)].name);
+        SCOPED_TRACE(button);
+        const QImage& g = painted(button + ".Glyph");
         ASSERT_EQ(g.size(), QSize(50, 50));
         EXPECT_EQ(countWhere(g, g.rect(), [&](int x, int y) {
                       const QRgb c = g.pixel(x, y);
@@ -27,7 +28,7 @@ TEST(CharacterGlyphArt, GreyThumbnailWithARareTransparentGrey)
         EXPECT_GE(holes, 1);
         EXPECT_LE(holes, 26);
         // The grey follows the colour thumbnail: bright where it is bright.
-        const QImage colour = paintHeadThumbnail(cast.character).convertToFormat(QImage::Format_ARGB32);
+        const QImage colour = paintHeadThumbnail(cast.name).convertToFormat(QImage::Format_ARGB32);
         int far = 0;
         for (int y = 0; y < 50; ++y)
             for (int x = 0; x < 50; ++x) {

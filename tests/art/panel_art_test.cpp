@@ -5,9 +5,9 @@
 #include <string>
 
 #include "art_fixture.h"
-#include "assets/forge/art/weapon_backdrop.h"
-#include "assets/forge/art/weapon_labels.h"
-#include "assets/forge/art/weapon_names.h"
+#include "assets/forge/art/sheets/weapon_backdrop.h"
+#include "assets/forge/art/sheets/weapon_labels.h"
+#include "design/cast.h"
 #include "design/design_table.h"
 
 namespace vm::forge::test {
@@ -125,7 +125,8 @@ TEST(HintArt, LetteringWithGlowFadingToAClearBorder)
 
 TEST(WeaponLabelArt, InkStaysInsideTheBoxAndTheControl)
 {
-    for (const WeaponArt& w : kWeaponArt) {
+    for (const design::Protagonist& owner : design::kProtagonists)
+    for (const design::Weapon& w : owner.weapons) {
         const std::string key(w.labelKey);
         SCOPED_TRACE(key);
         const QImage& img = painted(key);
@@ -156,9 +157,9 @@ TEST(WeaponLabelArt, InkStaysInsideTheBoxAndTheControl)
 
 TEST(WeaponLabelArt, NarrowAndLowControlsCutTheInkBox)
 {
-    EXPECT_EQ(weaponLabelInk("Image27.Picture").right(), 176);  // 177 wide
-    EXPECT_EQ(weaponLabelInk("Image24.Picture").bottom(), 54);  // 55 high
-    EXPECT_EQ(weaponLabelInk("Image4.Picture"), weapon_labels::kInk);
+    EXPECT_EQ(weaponLabelInk(design::controlId("Image27")).right(), 176);  // 177 wide
+    EXPECT_EQ(weaponLabelInk(design::controlId("Image24")).bottom(), 54);  // 55 high
+    EXPECT_EQ(weaponLabelInk(design::controlId("Image4")), weapon_labels::kInk);
 }
 
 TEST(WeaponBackdropArt, RoundedPageClearFootAndFourWhiteMarks)

@@ -32,6 +32,14 @@ inline std::vector<Subject> portraitSubjects()
     return out;
 }
 
+// The 22 head thumbnails: 50 × 50, one per portrait, by character name.
+inline std::vector<Subject> thumbnailSubjects()
+{
+    std::vector<Subject> out = portraitSubjects();
+    for (Subject& s : out) s.width = s.height = 50;
+    return out;
+}
+
 // The 16 weapon pictures: the JPEG pictures 440 pixels wide, by picture key.
 inline std::vector<Subject> weaponSubjects()
 {

@@ -1,6 +1,6 @@
-// Weapon design pictures and theme poems: the catalogue's sizes, the poems'
-// rounded-corner alpha layout, distinct pictures, the same pixels on every
-// run, and clear errors for names that are not in the roster.
+// Theme poems' rounded-corner alpha layout, the same pixels on every run for
+// every kind of figure picture, and clear errors for names that are not in
+// the roster.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,62 +8,14 @@
 #include <stdexcept>
 
 #include "assets/forge/art/figures.h"
-#include "catalogue_subjects.h"
+#include "assets/forge/art/sheets/sheets.h"
 #include "image_stats.h"
+#include "picture_kinds.h"
 
 namespace vm::forge::test {
 namespace {
 
-const std::map<std::string, QImage>& weapons()
-{
-    static const auto painted = [] {
-        std::map<std::string, QImage> out;
-        for (const Subject& s : weaponSubjects()) out[s.name] = paintWeaponPicture(s.name);
-        return out;
-    }();
-    return painted;
-}
-
-const std::map<std::string, QImage>& poems()
-{
-    static const auto painted = [] {
-        std::map<std::string, QImage> out;
-        for (const Subject& s : poemSubjects()) out[s.name] = paintThemePoem(s.name);
-        return out;
-    }();
-    return painted;
-}
-
-TEST(WeaponPictures, EachHasItsCatalogueSizeAndIsOpaque)
-{
-    ASSERT_EQ(weaponSubjects().size(), 16u);
-    for (const Subject& s : weaponSubjects()) {
-        SCOPED_TRACE(s.name);
-        const QImage& img = weapons().at(s.name);
-        EXPECT_EQ(img.format(), QImage::Format_ARGB32);
-        EXPECT_EQ(img.size(), QSize(s.width, s.height));
-        EXPECT_EQ(countAlpha(img).opaque, s.width * s.height);
-    }
-}
-
-TEST(WeaponPictures, NoTwoAlike)
-{
-    const auto& all = weapons();
-    for (auto a = all.begin(); a != all.end(); ++a)
-        for (auto b = std::next(a); b != all.end(); ++b)
-            EXPECT_GT(meanDifference(a->second, b->second), 6.0) << a->first << " and " << b->first;
-}
-
-TEST(ThemePoems, EachHasItsCatalogueSize)
-{
-    ASSERT_EQ(poemSubjects().size(), 4u);
-    for (const Subject& s : poemSubjects()) {
-        SCOPED_TRACE(s.name);
-        const QImage& img = poems().at(s.name);
-        EXPECT_EQ(img.format(), QImage::Format_ARGB32);
-        EXPECT_EQ(img.size(), QSize(s.width, s.height));
-    }
-}
+const std::map<std::string, QImage>& poems() { return painted(pictureKind("theme poem")); }
 
 // Opaque but for four soft rounded corners and a one-pixel rim of alpha
 // 227..238 along the straight edges; Arvenel's right edge is opaque.
@@ -132,14 +84,6 @@ TEST(ThemePoems, RimAlongTheStraightEdges)
             EXPECT_EQ(qAlpha(img.pixel(1, y)), 255) << "second column, y " << y;
         }
     }
-}
-
-TEST(ThemePoems, NoTwoAlike)
-{
-    const auto& all = poems();
-    for (auto a = all.begin(); a != all.end(); ++a)
-        for (auto b = std::next(a); b != all.end(); ++b)
-            EXPECT_GT(meanDifference(a->second, b->second), 15.0) << a->first << " and " << b->first;
 }
 
 // Painting is deterministic: the build must produce the same pictures on

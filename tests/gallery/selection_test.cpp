@@ -13,7 +13,6 @@
 namespace vm::testing {
 namespace {
 
-using gallery::characterIndex;
 using gallery::CharacterIndex;
 
 // The portraits in the order a selection sets them: Zephrine, then the
@@ -146,12 +145,10 @@ TEST(Selection, RandomWalkKeepsOnePortraitAndOneHiddenButton)
     }
 }
 
-// The reads answer from the portraits of this moment, in their stated order.
+// The reads answer from the portraits of this moment.
 TEST(SelectionReads, FollowThePortraitsOfTheMoment)
 {
     FakeScene scene;
-    EXPECT_EQ(gallery::selectedCharacter(scene), std::nullopt);
-    EXPECT_EQ(gallery::selectedProtagonist(scene), std::nullopt);
     EXPECT_EQ(gallery::selectedSupportingCharacter(scene), std::nullopt);
 
     for (CharacterIndex c = 0; c < gallery::kCharacterCount; ++c) {
@@ -161,26 +158,10 @@ TEST(SelectionReads, FollowThePortraitsOfTheMoment)
             continue;  // already selected: its button is gone
         scene.click(button(c + 1));
         const bool protagonist = ch.role == gallery::CharacterRole::Protagonist;
-        EXPECT_EQ(gallery::selectedCharacter(scene), c);
-        EXPECT_EQ(gallery::selectedProtagonist(scene), protagonist ? std::optional(c) : std::nullopt);
+        for (CharacterIndex other = 0; other < gallery::kCharacterCount; ++other)
+            EXPECT_EQ(gallery::isSelected(scene, other), other == c) << gallery::kCharacters[other].name;
         EXPECT_EQ(gallery::selectedSupportingCharacter(scene), protagonist ? std::nullopt : std::optional(c));
     }
-}
-
-TEST(SelectionReads, ProtagonistsAreReadArvenelAshvaneBelisseZephrineStoppingAtTheSelected)
-{
-    FakeScene scene;
-    scene.click("BitBtn12");  // Belisse
-    scene.clearLog();
-    EXPECT_EQ(gallery::selectedProtagonist(scene), characterIndex("Belisse"));
-    EXPECT_EQ(scene.describedEvents(),
-              (std::vector<std::string>{"read Arvenel", "read Ashvane", "read Belisse"}));
-
-    scene.click("BitBtn6");  // Mirel
-    scene.clearLog();
-    EXPECT_EQ(gallery::selectedProtagonist(scene), std::nullopt);
-    EXPECT_EQ(scene.describedEvents(),
-              (std::vector<std::string>{"read Arvenel", "read Ashvane", "read Belisse", "read Zephrine"}));
 }
 
 }  // namespace

@@ -1,87 +1,81 @@
-// The painter's front door: finds who paints a catalogue key and checks that
-// what comes back is exactly the picture the catalogue describes.
+// The painter's front door: the catalogue names each picture's subject, one
+// table names the painter of each subject, and what comes back is checked to
+// be exactly the picture the catalogue describes.
 #include "assets/forge/art/art.h"
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
-#include "design/catalogue.h"
-#include "assets/forge/art/cast_buttons.h"
 #include "assets/forge/art/figures.h"
+#include "assets/forge/art/interface/interface.h"
+#include "assets/forge/art/sheets/sheets.h"
 #include "assets/forge/art/subjects.h"
-#include "assets/forge/art/weapon_names.h"
+#include "design/cast.h"
+#include "design/catalogue.h"
 #include "design/design_table.h"
 
 namespace vm::forge {
 namespace {
 
-using Painter = QImage (*)();
+using design::AssetEntry;
+using design::Subject;
 
-// Keys painted by a subject painter that takes no argument.
-struct FixedKey {
-    std::string_view key;
-    Painter paint;
+// "Image4" of "Image4.Picture", "BitBtn12" of "BitBtn12.Glyph".
+constexpr std::string_view controlOf(std::string_view key)
+{
+    return key.substr(0, key.find('.'));
+}
+
+// The protagonist whose theme poem is the picture `key`.
+std::string_view poetOf(std::string_view key)
+{
+    for (const design::Protagonist& p : design::kProtagonists)
+        if (design::kDesign[static_cast<std::size_t>(p.poem.picture)].name == controlOf(key))
+            return p.name();
+    throw std::runtime_error("painter: " + std::string(key) + " is nobody's theme poem");
+}
+
+struct SubjectPainter {
+    Subject subject;
+    QImage (*paint)(const AssetEntry&);
 };
 
-constexpr FixedKey kFixedKeys[] = {
-    {"背景.Picture", paintFrame},
-    {"BitBtn23.Glyph", paintExitGlyph},
-    {"BitBtn24.Glyph", paintPoemGlyph},
-    {"Image1.Picture", paintPoemGlyph},  // the same bitmap as the poem button's glyph
-    {"BitBtn25.Glyph", paintProfileGlyph},
-    {"BitBtn26.Glyph", paintReturnGlyph},
-    {"Image3.Picture", paintReturnUnderlay},
-    {"BitBtn27.Glyph", paintWeaponGlyph},
-    {"Image2.Picture", paintWeaponUnderlay},
-    {"Image29.Picture", paintPortraitHint},
-    {"Image34.Picture", paintWeaponHint},
-    {"Image15.Picture", paintWeaponBackdrop},
+// One row per subject, in the order of Subject.
+constexpr SubjectPainter kPainters[] = {
+    {Subject::PortraitHint, [](const AssetEntry&) { return paintPortraitHint(); }},
+    {Subject::Portrait, [](const AssetEntry& a) { return paintPortrait(controlOf(a.key)); }},
+    {Subject::Frame, [](const AssetEntry&) { return paintFrame(); }},
+    {Subject::PoemGlyph, [](const AssetEntry&) { return paintPoemGlyph(); }},
+    {Subject::WeaponUnderlay, [](const AssetEntry&) { return paintWeaponUnderlay(); }},
+    {Subject::CharacterGlyph, [](const AssetEntry& a) { return paintCharacterGlyph(controlOf(a.key)); }},
+    {Subject::ProfileGlyph, [](const AssetEntry&) { return paintProfileGlyph(); }},
+    {Subject::WeaponBackdrop, [](const AssetEntry&) { return paintWeaponBackdrop(); }},
+    {Subject::ThemePoem, [](const AssetEntry& a) { return paintThemePoem(poetOf(a.key)); }},
+    {Subject::WeaponPicture, [](const AssetEntry& a) { return paintWeaponPicture(a.key); }},
+    {Subject::WeaponLabel, [](const AssetEntry& a) { return paintWeaponLabel(a.key); }},
+    {Subject::WeaponHint, [](const AssetEntry&) { return paintWeaponHint(); }},
+    {Subject::ReturnUnderlay, [](const AssetEntry&) { return paintReturnUnderlay(); }},
+    {Subject::ReturnGlyph, [](const AssetEntry&) { return paintReturnGlyph(); }},
+    {Subject::ExitGlyph, [](const AssetEntry&) { return paintExitGlyph(); }},
+    {Subject::WeaponGlyph, [](const AssetEntry&) { return paintWeaponGlyph(); }},
 };
 
-constexpr std::string_view kPictureSuffix = ".Picture";
-constexpr std::string_view kGlyphSuffix = ".Glyph";
-constexpr std::string_view kPoemSuffix = "主题诗.Picture";
-
-std::string_view stripSuffix(std::string_view key, std::string_view suffix)
+consteval bool onePainterPerSubject()
 {
-    if (key.size() > suffix.size() && key.substr(key.size() - suffix.size()) == suffix)
-        return key.substr(0, key.size() - suffix.size());
-    return {};
+    constexpr std::size_t subjects = static_cast<std::size_t>(Subject::WeaponGlyph) + 1;
+    if (std::size(kPainters) != subjects)
+        return false;
+    for (std::size_t i = 0; i < subjects; ++i)
+        if (kPainters[i].subject != static_cast<Subject>(i))
+            return false;
+    return true;
 }
-
-bool isPortrait(std::string_view control)
-{
-    for (const design::ControlDesign& c : design::kDesign)
-        if (c.name == control)
-            return c.role == design::Role::Portrait;
-    return false;
-}
-
-QImage dispatch(std::string_view key)
-{
-    for (const FixedKey& f : kFixedKeys)
-        if (f.key == key)
-            return f.paint();
-    if (const std::string_view button = stripSuffix(key, kGlyphSuffix); !button.empty())
-        for (const CastButton& b : kCastButtons)
-            if (b.button == button)
-                return paintCharacterGlyph(button);
-    for (const WeaponArt& w : kWeaponArt) {
-        if (w.labelKey == key)
-            return paintWeaponLabel(key);
-        if (w.pictureKey == key)
-            return paintWeaponPicture(key);
-    }
-    if (const std::string_view who = stripSuffix(key, kPoemSuffix); !who.empty())
-        return paintThemePoem(who);
-    if (const std::string_view who = stripSuffix(key, kPictureSuffix); isPortrait(who))
-        return paintPortrait(who);
-    throw std::runtime_error("painter: no painter for catalogue key " + std::string(key));
-}
+static_assert(onePainterPerSubject(), "every subject has one painter, at its own row");
 
 // The catalogue's promise: exact size, straight-alpha ARGB32, opaque formats
 // opaque everywhere.
-void checkAgainstCatalogue(const QImage& img, const design::AssetEntry& entry)
+void checkAgainstCatalogue(const QImage& img, const AssetEntry& entry)
 {
     const std::string key(entry.key);
     if (img.width() != entry.width || img.height() != entry.height)
@@ -106,10 +100,10 @@ void checkAgainstCatalogue(const QImage& img, const design::AssetEntry& entry)
 
 QImage paintAsset(std::string_view key)
 {
-    const design::AssetEntry* entry = design::findAsset(key);
+    const AssetEntry* entry = design::findAsset(key);
     if (!entry)
         throw std::runtime_error("painter: " + std::string(key) + " is not in the catalogue");
-    QImage img = dispatch(key);
+    QImage img = kPainters[static_cast<std::size_t>(entry->subject)].paint(*entry);
     if (img.format() != QImage::Format_ARGB32)
         img = img.convertToFormat(QImage::Format_ARGB32);
     checkAgainstCatalogue(img, *entry);
@@ -124,12 +118,10 @@ QImage paintIcon()
     return img;
 }
 
-QRect designRect(std::string_view control)
+QRect designRect(design::ControlId control)
 {
-    for (const design::ControlDesign& c : design::kDesign)
-        if (c.name == control)
-            return QRect(c.left, c.top, c.width, c.height);
-    throw std::runtime_error("painter: no control " + std::string(control) + " in the design");
+    const design::ControlDesign& c = design::kDesign[static_cast<std::size_t>(control)];
+    return QRect(c.left, c.top, c.width, c.height);
 }
 
 }  // namespace vm::forge

@@ -7,6 +7,8 @@
 #include <array>
 #include <string_view>
 
+#include "assets/forge/art/thumbnail_place.h"
+
 namespace vm::forge {
 
 struct CastButton {
@@ -28,11 +30,5 @@ inline constexpr std::array<CastButton, 22> kCastButtons = {{
     {"BitBtn19", "Vorcath", false},  {"BitBtn20", "Pellin", false},
     {"BitBtn21", "Evrard", false},   {"BitBtn22", "Drusk", false},
 }};
-
-// Where a character button's glyph lands inside the button: the thumbnail
-// under the button sits at exactly this offset so the two coincide.
-inline constexpr int kThumbOffsetX = 8;
-inline constexpr int kThumbOffsetY = 5;
-inline constexpr int kThumbSize = 50;
 
 }  // namespace vm::forge

@@ -5,16 +5,9 @@
 #include <QImage>
 #include <string_view>
 
+#include "assets/forge/art/figure/portraits.h"
+
 namespace vm::forge {
-
-// The portrait of `character` ("Arvenel", "Mirel", ...): 500 × 371 (Fennick
-// 500 × 370), opaque. Only its top-left 497 × 370 is ever shown.
-QImage paintPortrait(std::string_view character);
-
-// The 50 × 50 opaque colour head-and-shoulders thumbnail of `character`, the
-// picture the background frame shows under the character's button. The
-// button's glyph is the grey version of this same picture.
-QImage paintHeadThumbnail(std::string_view character);
 
 // The 440 × 311 opaque design picture of a weapon, by its picture key
 // ("Arvenel1.Picture", "Image16.Picture", ...).

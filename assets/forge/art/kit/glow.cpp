@@ -3,6 +3,8 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "assets/forge/art/kit/canvas.h"
 #include "assets/forge/art/kit/colour.h"
@@ -58,8 +60,8 @@ std::vector<std::uint8_t> coveragePlane(const QPainterPath& path, const QRect& b
     return plane;
 }
 
-}  // namespace
-
+// Three passes of a box blur of `radius` over a one-byte plane: close to a
+// Gaussian of sigma ~ radius.
 void blurPlane(std::vector<std::uint8_t>& plane, int width, int height, int radius)
 {
     if (radius <= 0)
@@ -70,6 +72,8 @@ void blurPlane(std::vector<std::uint8_t>& plane, int width, int height, int radi
         boxPass(tmp.data(), plane.data(), height, width, width, 1, radius);
     }
 }
+
+}  // namespace
 
 void paintSoftShape(QImage& canvas, const QPainterPath& path, QColor colour, int radius,
                     double strength, double spread)

@@ -6,14 +6,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <cstdint>
-#include <vector>
 
 namespace vm::forge::kit {
-
-// Three passes of a box blur of `radius` over a one-byte plane: close to a
-// Gaussian of sigma ~ radius.
-void blurPlane(std::vector<std::uint8_t>& plane, int width, int height, int radius);
 
 // A soft glow or shadow: `path`, widened by `spread` pixels, blurred by
 // `radius`, laid over a premultiplied canvas in `colour` at peak opacity

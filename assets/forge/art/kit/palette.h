@@ -9,15 +9,12 @@
 namespace vm::forge::palette {
 
 inline const QColor kParchment{243, 233, 210};
-inline const QColor kParchmentDeep{226, 208, 170};
-inline const QColor kParchmentEdge{196, 170, 122};
 inline const QColor kRicePaper{250, 246, 236};
 
 inline const QColor kInk{38, 36, 46};
 inline const QColor kIndigoNight{20, 27, 52};
 inline const QColor kIndigo{33, 45, 86};
 inline const QColor kIndigoMid{58, 76, 128};
-inline const QColor kIndigoMist{120, 136, 176};
 
 inline const QColor kGold{201, 162, 74};
 inline const QColor kGoldLight{236, 211, 142};
@@ -25,11 +22,5 @@ inline const QColor kGoldDeep{142, 107, 35};
 
 inline const QColor kCinnabar{178, 52, 40};
 inline const QColor kCinnabarDeep{128, 30, 24};
-
-// The accent of each protagonist, used for the glow of their weapon names.
-inline const QColor kFrost{120, 180, 230};   // Arvenel
-inline const QColor kEmber{232, 112, 52};    // Ashvane
-inline const QColor kJade{84, 178, 150};     // Belisse
-inline const QColor kViolet{150, 104, 204};  // Zephrine
 
 }  // namespace vm::forge::palette

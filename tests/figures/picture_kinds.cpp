@@ -1,0 +1,36 @@
+#include "picture_kinds.h"
+
+#include <mutex>
+#include <stdexcept>
+
+#include "assets/forge/art/figures.h"
+
+namespace vm::forge::test {
+
+// Only the top-left 497 × 370 of a portrait ever shows; compare there.
+const std::array<PictureKind, 4> kPictureKinds = {{
+    {"portrait", portraitSubjects, paintPortrait, 22, true, 20.0, QRect(0, 0, 497, 370)},
+    {"thumbnail", thumbnailSubjects, paintHeadThumbnail, 22, true, 15.0, QRect()},
+    {"weapon picture", weaponSubjects, paintWeaponPicture, 16, true, 6.0, QRect()},
+    {"theme poem", poemSubjects, paintThemePoem, 4, false, 15.0, QRect()},
+}};
+
+const PictureKind& pictureKind(std::string_view name)
+{
+    for (const PictureKind& kind : kPictureKinds)
+        if (kind.name == name) return kind;
+    throw std::invalid_argument("no picture kind " + std::string(name));
+}
+
+const std::map<std::string, QImage>& painted(const PictureKind& kind)
+{
+    static std::mutex lock;
+    static std::map<std::string, std::map<std::string, QImage>> store;
+    const std::lock_guard<std::mutex> guard(lock);
+    auto [it, added] = store.try_emplace(kind.name);
+    if (added)
+        for (const Subject& s : kind.subjects()) it->second[s.name] = kind.paint(s.name);
+    return it->second;
+}
+
+}  // namespace vm::forge::test
