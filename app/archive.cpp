@@ -9,7 +9,9 @@
 #include "app/main_window.h"
 #include "app/shell.h"
 #include "app/ui_font.h"
+#include "app/screen_reader_texts.h"
 #include "scene/keyboard_focus.h"
+#include "scene/scene_accessibility.h"
 
 namespace vm::app {
 
@@ -39,6 +41,8 @@ int runArchive(const ArchiveConfig& config)
 {
     Shell shell(*config.boxes, *config.errors);
     MainWindow window([&shell] { shell.close(); });
+    config.boxes->anchorTo(&window);
+    config.errors->anchorTo(&window);
     auto built = scene::Scene::build(window, config.payloads, config.handlers, shell);
     if (!built) {
         config.errors->showError(built.error());
@@ -46,6 +50,7 @@ int runArchive(const ArchiveConfig& config)
     }
     scene::Scene& scene = *built.value();
     scene::KeyboardFocus keyboard(scene);
+    scene::SceneAccessibility screenReader(scene, describeControl);
     window.show();
     if (config.shown)
         config.shown(window, scene);

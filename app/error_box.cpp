@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "app/anchored_box.h"
 #include "app/ui_font.h"
 
 namespace vm::app {
@@ -30,8 +31,11 @@ void ErrorBox::showError(const Error& error)
 {
     const std::u16string title = applicationTitle(QCoreApplication::applicationFilePath().toStdU16String());
     const std::u16string text = withFullStop(QString::fromStdString(error.message).toStdU16String());
-    QMessageBox box(QMessageBox::Critical, QString::fromStdU16String(title), QString::fromStdU16String(text),
-                    QMessageBox::NoButton, QApplication::activeWindow());
+    AnchoredMessageBox box(anchor_);
+    box.setIcon(QMessageBox::Critical);
+    box.setWindowTitle(QString::fromStdU16String(title));
+    box.setText(QString::fromStdU16String(text));
+    box.setWindowModality(Qt::ApplicationModal);
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.setTextFormat(Qt::PlainText);
     box.setFont(uiFont(12));

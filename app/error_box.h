@@ -2,6 +2,9 @@
 // Errors that reach the run loop, and a failure while the main window is
 // made, are shown in an error box titled with the application title.
 
+#include <QPointer>
+#include <QWidget>
+
 #include <string>
 #include <string_view>
 
@@ -23,12 +26,19 @@ public:
     virtual ~ErrorPresenter() = default;
     // Shows the error and returns once the user has closed the box.
     virtual void showError(const Error& error) = 0;
+    // The main window, once it exists: boxes open over it.
+    virtual void anchorTo(const QWidget* /*mainWindow*/) {}
 };
 
-// The real one: a modal box with an error icon and one OK button.
+// The real one: a modal box with an error icon and one OK button, centred
+// over the main window and kept above it.
 class ErrorBox final : public ErrorPresenter {
 public:
     void showError(const Error& error) override;
+    void anchorTo(const QWidget* mainWindow) override { anchor_ = mainWindow; }
+
+private:
+    QPointer<const QWidget> anchor_;
 };
 
 }  // namespace vm::app

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "app/anchored_box.h"
 #include "app/ui_font.h"
 
 namespace vm::app {
@@ -26,7 +27,7 @@ MessageAnswer OwnerlessMessageBox::ask(const std::u16string& text, const std::u1
     QString body = fromUtf16(text);
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 
-    QMessageBox box;  // no parent: the box has no owner window
+    AnchoredMessageBox box(anchor_);  // no parent widget: not modal, not owned
     box.setObjectName(QStringLiteral("OwnerlessMessageBox"));
     box.setWindowModality(Qt::NonModal);  // QMessageBox is application-modal by default
     box.setWindowTitle(fromUtf16(caption));
@@ -57,6 +58,7 @@ MessageAnswer OwnerlessMessageBox::ask(const std::u16string& text, const std::u1
     QObject::connect(&box, &QMessageBox::finished, &wait, &QEventLoop::quit);
     QObject::connect(&box, &QObject::destroyed, &wait, &QEventLoop::quit);
     box.show();
+    box.activateWindow();  // the box takes the focus, so its text is read out
     // Returns at once (-1) when the program is already ending.
     wait.exec();
 

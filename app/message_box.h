@@ -4,6 +4,9 @@
 // event loop; the main window stays usable and its clicks run their handlers
 // inside that wait.
 
+#include <QPointer>
+#include <QWidget>
+
 #include <string>
 
 #include "scene/scene_ops.h"
@@ -22,14 +25,20 @@ public:
     // without one (closed by the window system, or the program is ending).
     virtual MessageAnswer ask(const std::u16string& text, const std::u16string& caption,
                               MessageButtons buttons) = 0;
+    // The main window, once it exists: boxes open over it.
+    virtual void anchorTo(const QWidget* /*mainWindow*/) {}
 };
 
 // The real box, on QMessageBox with Chinese button labels and the program's
-// own font.
+// own font, centred over the main window and kept above it (AnchoredMessageBox).
 class OwnerlessMessageBox final : public MessageBoxPresenter {
 public:
     MessageAnswer ask(const std::u16string& text, const std::u16string& caption,
                       MessageButtons buttons) override;
+    void anchorTo(const QWidget* mainWindow) override { anchor_ = mainWindow; }
+
+private:
+    QPointer<const QWidget> anchor_;
 };
 
 }  // namespace vm::app

@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
 
 #include "scene/parent_view.h"
 
@@ -43,11 +42,14 @@ void BitmapButton::paintEvent(QPaintEvent*)
     // 1. What the parent shows beneath the button (the face's corners show it).
     Surface surface = parent_.paintBeneathChild(buffer_, *this);
 
-    // 2. The face in the state of the moment (normal, hot, pressed, focused).
+    // 2. The face in the state of the moment (normal, hot, pressed). Focus
+    // is shown by the focus mark around the button, so the face is the same
+    // focused or not.
     QStyleOptionButton opt;
     initStyleOption(&opt);
     opt.text.clear();
     opt.icon = QIcon();
+    opt.state &= ~(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange);
     {
         QPainter painter(&buffer_);
         style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &painter, this);
@@ -71,14 +73,8 @@ void BitmapButton::paintEvent(QPaintEvent*)
         painter.setPen(palette().color(QPalette::ButtonText));
         painter.drawText(QRect(o.x, o.y, w, h), Qt::AlignCenter | Qt::TextSingleLine, text());
     }
-    // 5. The focus mark.
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &opt, this);
-        focus.backgroundColor = palette().color(QPalette::Button);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    // 5. The focus mark is a ring around the button (FocusMark), drawn by
+    // the window above it, so nothing here covers the glyph.
     painter.end();
 
     QPainter(this).drawImage(0, 0, buffer_);

@@ -3,7 +3,8 @@
 // caption) over the style's button face. It is painted off-screen in one
 // pass and copied to the screen: its parent's content beneath, the face in
 // its state of the moment, the glyph centred on the face's content area and
-// clipped only by the button, the caption, then the focus mark.
+// clipped only by the button, then the caption. The focus mark is a ring
+// around the button (scene/focus_mark.h), which leaves these pixels alone.
 
 #include <QImage>
 #include <QPushButton>

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "scene/focus_mark.h"
 #include "scene/parent_view.h"
 #include "scene/scene.h"
 
@@ -15,7 +16,8 @@ bool isButtonWidget(QObject* o) { return qobject_cast<QAbstractButton*>(o) != nu
 
 }  // namespace
 
-KeyboardFocus::KeyboardFocus(Scene& scene) : scene_(scene), window_(scene.window().window())
+KeyboardFocus::KeyboardFocus(Scene& scene)
+    : scene_(scene), window_(scene.window().window()), mark_(new FocusMark(scene))
 {
     window_->installEventFilter(this);
     if (&scene.window() != window_)
@@ -26,6 +28,7 @@ KeyboardFocus::KeyboardFocus(Scene& scene) : scene_(scene), window_(scene.window
 
 KeyboardFocus::~KeyboardFocus()
 {
+    delete mark_;
     window_->removeEventFilter(this);
     scene_.window().removeEventFilter(this);
     for (ControlId id : tabOrder())
@@ -69,6 +72,7 @@ bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         return keyPress(watched, static_cast<const QKeyEvent&>(*event));
     case QEvent::KeyRelease:
+        repeat_.isRepeatedPress(static_cast<const QKeyEvent&>(*event));
         // Space is released into Qt's button handling, which clicks; no
         // other release means anything.
         return !(static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Space && isButtonWidget(watched));
@@ -79,6 +83,7 @@ bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
 
 bool KeyboardFocus::keyPress(QObject* watched, const QKeyEvent& key)
 {
+    const bool repeated = repeat_.isRepeatedPress(key);
     const Qt::KeyboardModifiers mods = key.modifiers();
     const bool alt = mods & Qt::AltModifier;
     const std::optional<ControlId> current = focused();
@@ -103,7 +108,9 @@ bool KeyboardFocus::keyPress(QObject* watched, const QKeyEvent& key)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // Enter clicks at once; the button may hide itself in its handler.
-        if (!alt && current && kDesign[*current].kind == Kind::BitBtn)
+        // One click per press: the key's auto-repeat clicks nothing, so a
+        // held Enter cannot click again, nor reach a box it opened.
+        if (!alt && !repeated && current && kDesign[*current].kind == Kind::BitBtn)
             static_cast<QAbstractButton*>(scene_.widget(*current))->click();
         return true;
     case Qt::Key_Space:

@@ -1,10 +1,10 @@
 #pragma once
 // The keyboard on the main window. Tab and Shift+Tab walk the tab stops,
 // the arrow keys walk the controls of one parent, Enter clicks the focused
-// bitmap button, Space clicks it or checks the focused radio button (Qt's
+// bitmap button (once per press, never on auto-repeat), Space clicks it or checks the focused radio button (Qt's
 // own button handling, which clicks on release), Escape and every other key
 // do nothing. When the window becomes active with no control focused, the
-// first tab stop takes the focus.
+// first tab stop takes the focus. The focus mark shows where the focus is.
 //
 // Qt's own traversal is not used: it follows widget focus policies and skips
 // controls differently (covered character buttons, radio buttons that are
@@ -16,12 +16,14 @@
 #include <optional>
 
 #include "scene/focus_order.h"
+#include "scene/key_repeat.h"
 
 class QKeyEvent;
 class QWidget;
 
 namespace vm::scene {
 
+class FocusMark;
 class Scene;
 
 class KeyboardFocus final : public QObject {
@@ -35,6 +37,8 @@ public:
     // itself then keeps the keyboard).
     std::optional<ControlId> focused() const;
     FocusFlags flags() const;
+    // The ring that shows which control has the focus.
+    const FocusMark& mark() const { return *mark_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,6 +50,8 @@ private:
 
     Scene& scene_;
     QWidget* window_;
+    FocusMark* mark_;  // a child of the window, deleted with this
+    KeyRepeat repeat_;
 };
 
 }  // namespace vm::scene

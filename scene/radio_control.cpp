@@ -20,6 +20,9 @@ void RadioControl::paintEvent(QPaintEvent*)
     {
         QStyleOptionButton opt;
         initStyleOption(&opt);
+        // The focus mark around the control shows the focus; the style's own
+        // focus frame would cover the check mark.
+        opt.state &= ~(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange);
         QPainter painter(&buffer_);
         style()->drawControl(QStyle::CE_RadioButton, &opt, &painter, this);
     }

@@ -127,6 +127,8 @@ void Scene::setVisible(ControlId id, bool visible)
     const ControlDesign& d = kDesign[id];
     if (d.kind == Kind::Image) {
         parentView(d.parent).setImageVisible(id, visible);
+        if (changed_)
+            changed_(id);
         return;
     }
     QWidget* w = widgets_[id];
@@ -138,6 +140,8 @@ void Scene::setVisible(ControlId id, bool visible)
             window_.window()->setFocus(Qt::OtherFocusReason);
     }
     w->setVisible(visible);
+    if (changed_)
+        changed_(id);
 }
 
 void Scene::writeChecked(ControlId id, bool checked)
@@ -146,6 +150,8 @@ void Scene::writeChecked(ControlId id, bool checked)
     auto* radio = static_cast<RadioControl*>(widgets_[id]);
     radio->setChecked(checked);
     radio->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+    if (changed_)
+        changed_(id);
 }
 
 void Scene::setChecked(ControlId id, bool checked)

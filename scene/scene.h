@@ -57,6 +57,10 @@ public:
     // Runs the control's click handler; an error it raises goes to the host.
     void runHandler(ControlId id);
 
+    // Called after every change of a visibility or checked flag, with the
+    // control whose flag changed (the screen-reader view follows the scene).
+    void setObserver(std::function<void(ControlId)> changed) { changed_ = std::move(changed); }
+
 private:
     Scene(ParentView& window, SceneHost& host) : window_(window), host_(host) {}
 
@@ -70,6 +74,7 @@ private:
     std::array<bool, kControlCount> checked_{};
     std::array<QWidget*, kControlCount> widgets_{};
     std::array<Handler, kControlCount> handlers_{};
+    std::function<void(ControlId)> changed_;
 };
 
 }  // namespace vm::scene

@@ -16,7 +16,9 @@ packages=(
   # tests and benchmarks: oracles, harnesses, a virtual display
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libspng-dev
   libjpeg-turbo-progs pngcheck libimage-exiftool-perl imagemagick
-  xvfb openbox xdotool x11-utils valgrind
+  xvfb openbox xdotool x11-utils x11-xserver-utils valgrind
+  # the accessibility test: a private D-Bus session, the AT-SPI bus, its reader
+  dbus at-spi2-core python3-pyatspi
   # installing and packaging: the Debian package's tools and the validators
   # the installed desktop entry, metadata, manual page and package must pass
   dpkg-dev file desktop-file-utils appstream man-db groff-base lintian

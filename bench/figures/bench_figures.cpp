@@ -5,7 +5,8 @@
 
 #include "assets/forge/art/figure/looks.h"
 #include "assets/forge/art/figure/painter.h"
-#include "assets/forge/art/figures.h"
+#include "assets/forge/art/figure/portraits.h"
+#include "assets/forge/art/sheets/sheets.h"
 #include "design/cast.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "app/handlers/exit_about.h"
 #include "app/main_window.h"
 #include "app/ui_font.h"
+#include "scene/scene_ops.h"
 #include "extras/panel_messages.h"
 #include "gallery/profile_table.h"
 
@@ -36,13 +37,26 @@ std::vector<std::u16string_view> programTexts()
     return texts;
 }
 
+// The error box names the picture that failed by its key ("背景.Picture: "),
+// so every control name is a text the program can show.
+std::vector<QString> controlNames()
+{
+    std::vector<QString> names;
+    for (const auto& control : vm::scene::kDesign)
+        names.push_back(QString::fromUtf8(control.name.data(), static_cast<qsizetype>(control.name.size())) +
+                        QStringLiteral(".Picture: "));
+    return names;
+}
+
 TEST(UiFont, HoldsEveryCharacterOfTheProgramsTexts)
 {
     const QRawFont font = QRawFont::fromFont(vm::app::uiFont(12));
     ASSERT_TRUE(font.isValid());
     ASSERT_EQ(font.familyName(), QString::fromLatin1(vm::app::kUiFontFamily));
-    for (std::u16string_view text : programTexts()) {
-        const QString s = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    std::vector<QString> texts = controlNames();
+    for (std::u16string_view text : programTexts())
+        texts.push_back(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+    for (const QString& s : texts) {
         for (const char32_t c : s.toUcs4())
             EXPECT_TRUE(font.supportsCharacter(c))
                 << "U+" << std::hex << static_cast<unsigned>(c) << " of \"" << s.toStdString() << "\"";

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "art_fixture.h"
-#include "assets/forge/art/figures.h"
+#include "assets/forge/art/figure/portraits.h"
+#include "assets/forge/art/sheets/sheets.h"
 #include "design/cast.h"
 
 namespace vm::forge::test {

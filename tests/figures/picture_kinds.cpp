@@ -3,7 +3,8 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "assets/forge/art/figures.h"
+#include "assets/forge/art/figure/portraits.h"
+#include "assets/forge/art/sheets/sheets.h"
 
 namespace vm::forge::test {
 

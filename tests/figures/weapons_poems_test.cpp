@@ -7,7 +7,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "assets/forge/art/figures.h"
+#include "assets/forge/art/figure/portraits.h"
 #include "assets/forge/art/sheets/sheets.h"
 #include "image_stats.h"
 #include "picture_kinds.h"

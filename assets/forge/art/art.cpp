@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "assets/forge/art/figures.h"
+#include "assets/forge/art/figure/portraits.h"
 #include "assets/forge/art/interface/interface.h"
 #include "assets/forge/art/sheets/sheets.h"
 #include "assets/forge/art/subjects.h"
