@@ -4,7 +4,25 @@
 #include "app/archive_application.h"
 #include "app/handlers/handler_table.h"
 
+#include <QtGlobal>
+
 namespace vm::app {
+
+namespace {
+
+// Without a session bus, libdbus under Qt would fork dbus-launch to start
+// one: a daemon that outlives the program and records its address in the
+// user's home. Such a bus has no screen reader on it, so nothing is lost by
+// naming a transport libdbus does not know: every connection then fails at
+// once, with no process and no socket. A session bus that exists is left
+// alone, so assistive technology reaches the program over it.
+void keepFromLaunchingSessionBus()
+{
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
+}  // namespace
 
 int runProgram(char* programName, const scene::PayloadSource& payloads, std::span<const std::uint8_t> icon,
                assets::PayloadLifetime lifetime)
@@ -13,6 +31,7 @@ int runProgram(char* programName, const scene::PayloadSource& payloads, std::spa
     static char* qtArgv[] = {programName ? programName : fallbackName, nullptr};
     static int qtArgc = 1;  // QApplication keeps a reference to it
 
+    keepFromLaunchingSessionBus();
     ErrorBox errors;
     ArchiveApplication application(qtArgc, qtArgv, errors);
     if (auto error = configureApplication(icon)) {

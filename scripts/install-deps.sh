@@ -22,6 +22,8 @@ packages=(
   # installing and packaging: the Debian package's tools and the validators
   # the installed desktop entry, metadata, manual page and package must pass
   dpkg-dev file desktop-file-utils appstream man-db groff-base lintian
+  # the trace of what the program touches, and a private session bus for it
+  strace dbus-daemon
 )
 
 sudo_cmd=()

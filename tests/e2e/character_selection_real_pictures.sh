@@ -4,10 +4,9 @@
 # to the frame's coloured thumbnail, and selecting another character brings
 # the first button back as it was.
 BUILD=${1:?build directory}
-source "$(dirname "$0")/lib/x11.bash"
+source "$(dirname "$0")/lib/program.bash"
 source "$(dirname "$0")/lib/real_pictures.bash"
 
-CAPTION='《Vellmoor 五》    角色档案        By    Orrinvale  （qorvex）'
 frame=$(decode 背景)
 
 # Points inside the portrait window (488,199 497x370) where the frame is clear.
@@ -17,16 +16,14 @@ expect_clear "$frame" "${window_points[@]}"
 belisse_button=(262,180 288,203 300,220 270,215 315,190 260,228)
 salvek_button=(10,398 37,422 55,440 20,445 60,400)
 
-start_display
-start_app "$BUILD/vellmoor-archive"
-win=$(await_window "$CAPTION")
+start_program "$BUILD/vellmoor-archive"
 start="$BUILD/e2e-selection-start.png"
-shoot "$win" "$start"
+shoot "$WIN" "$start"
 
 # Belisse: portrait through the window, thumbnail where the button stood.
-click_at "$win" 288 203
+click_at "$WIN" 288 203
 belisse="$BUILD/e2e-selection-belisse.png"
-shoot "$win" "$belisse"
+shoot "$WIN" "$belisse"
 expect_picture "$belisse" "$(decode Belisse)" 488 199 "Belisse's portrait" "${window_points[@]}"
 expect_picture "$belisse" "$frame" 0 0 "the frame's thumbnail of Belisse" "${belisse_button[@]}"
 crop "$start" 65 60 256 173 "$E2E_TMP/button-before.png"
@@ -34,17 +31,14 @@ crop "$belisse" 65 60 256 173 "$E2E_TMP/button-gone.png"
 same_pixels "$E2E_TMP/button-before.png" "$E2E_TMP/button-gone.png" && fail "BitBtn12 still drawn after its click"
 
 # Salvek: his portrait replaces hers, his button gives way, hers is back.
-click_at "$win" 37 422
+click_at "$WIN" 37 422
 salvek="$BUILD/e2e-selection-salvek.png"
-shoot "$win" "$salvek"
+shoot "$WIN" "$salvek"
 expect_picture "$salvek" "$(decode Salvek)" 488 199 "Salvek's portrait" "${window_points[@]}"
 expect_picture "$salvek" "$frame" 0 0 "the frame's thumbnail of Salvek" "${salvek_button[@]}"
 crop "$salvek" 65 60 256 173 "$E2E_TMP/button-back.png"
 same_pixels "$E2E_TMP/button-before.png" "$E2E_TMP/button-back.png" ||
   fail "BitBtn12 did not come back as it was (see $salvek)"
 
-click_at "$win" 983 40
-press "$(await_window "退出确认")" Return
-await_exit
-[ "$APP_CODE" = 0 ] || fail "exit code $APP_CODE"
+exit_answer_yes
 echo "PASS"

@@ -5,21 +5,18 @@
 # checks it (its weapon picture appears), Enter on the return button closes
 # the view, and the exit question is answered No, then Yes: exit code 0.
 BUILD=${1:?build directory}
-source "$(dirname "$0")/lib/x11.bash"
+source "$(dirname "$0")/lib/program.bash"
 [ -x "$BUILD/synthetic-colour" ] || { echo "SKIP: synthetic-colour not built"; exit 77; }
 
-CAPTION='《Vellmoor 五》    角色档案        By    Orrinvale  （qorvex）'
-start_display
-start_app "$BUILD/vellmoor-archive-synthetic"
-win=$(await_window "$CAPTION")
-xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+start_program "$BUILD/vellmoor-archive-synthetic"
+xdotool windowactivate --sync "$WIN" >/dev/null 2>&1 || true
 
 # Keys go to whatever window is active; nothing here touches the mouse.
 keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
 
 shot="$E2E_TMP/keyboard.png"  # private to this run; kept in $BUILD on failure
 # colour_at X Y: the window's pixel now, as rrggbb.
-colour_at() { import -window "$win" "$shot" && pixel "$shot" "$1" "$2"; }
+colour_at() { import -window "$WIN" "$shot" && pixel "$shot" "$1" "$2"; }
 # near A B: two rrggbb colours within 4 per channel (JPEG pictures do not
 # decode to exactly their flat colour).
 near() {
@@ -51,7 +48,7 @@ read -r arvenel weapon hint portraitHint < <("$BUILD/synthetic-colour" Arvenel.P
 # Before the first key: the window painted and active (the focus is then on
 # the first character button).
 expect_colour 600 350 "$portraitHint" "the start scene"
-wait_for 10 sh -c "[ \"\$(xdotool getactivewindow)\" = $win ]" || fail "the window never became active"
+wait_for 10 sh -c "[ \"\$(xdotool getactivewindow)\" = $WIN ]" || fail "the window never became active"
 sleep 0.5
 
 # The focus starts on BitBtn1: Enter selects Arvenel.
@@ -83,7 +80,7 @@ await_gone "退出确认"
 kill -0 "$APP_PID" || fail "the program ended on No"
 
 # The exit button kept the focus: Enter asks again, Return takes Yes.
-xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+xdotool windowactivate --sync "$WIN" >/dev/null 2>&1 || true
 keys Return
 box=$(await_window "退出确认")
 xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true

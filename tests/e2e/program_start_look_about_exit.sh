@@ -5,25 +5,22 @@
 # rows), the about box found by its caption, and the exit question answered
 # No, then Yes, ending with exit code 0.
 BUILD=${1:?build directory}
-source "$(dirname "$0")/lib/x11.bash"
+source "$(dirname "$0")/lib/program.bash"
 
-CAPTION='《Vellmoor 五》    角色档案        By    Orrinvale  （qorvex）'
-start_display
-start_app "$BUILD/vellmoor-archive"
-win=$(await_window "$CAPTION")
-geometry=$(xwininfo -id "$win")
+start_program "$BUILD/vellmoor-archive"
+geometry=$(xwininfo -id "$WIN")
 grep -q 'Width: 1024$' <<<"$geometry" || fail "client width: $geometry"
 grep -q 'Height: 647$' <<<"$geometry" || fail "client height: $geometry"
-[ "$(xprop -id "$win" _NET_WM_NAME)" = "_NET_WM_NAME(UTF8_STRING) = \"$CAPTION\"" ] || fail "caption"
+[ "$(xprop -id "$WIN" _NET_WM_NAME)" = "_NET_WM_NAME(UTF8_STRING) = \"$CAPTION\"" ] || fail "caption"
 
 # The application icon MAINICON is the window's icon: one 256 x 256 image.
-icon=$(xprop -id "$win" -notype 32c _NET_WM_ICON)
+icon=$(xprop -id "$WIN" -notype 32c _NET_WM_ICON)
 icon=${icon:0:60}
 [[ "$icon" == "_NET_WM_ICON = 256, 256,"* ]] || fail "window icon: $icon"
 
 shot="$BUILD/e2e-program-start.png"
 sleep 0.3
-import -window "$win" "$shot"
+import -window "$WIN" "$shot"
 "$BUILD/composed-start-scene" >"$E2E_TMP/expected"
 { cat "$E2E_TMP/expected"; echo "700 643 ffffff white-bottom-row"; echo "30 646 ffffff white-last-row"; } |
   awk '{print $1, $2, $3, $4}' >"$E2E_TMP/points"
@@ -34,18 +31,7 @@ mismatches=$(paste -d' ' "$E2E_TMP/points" "$E2E_TMP/actual" | awk '{if (substr(
 [ -z "$mismatches" ] || fail "start scene differs (see $shot):"$'\n'"$(head -20 <<<"$mismatches")"
 echo "$(wc -l <"$E2E_TMP/points") points match"
 
-click_at "$win" 983 116
-about=$(await_window "作者记")
-press "$about" Return
-await_gone "作者记"
-click_at "$win" 983 40
-box=$(await_window "退出确认")
-press "$box" Escape
-await_gone "退出确认"
-kill -0 "$APP_PID" || fail "the program ended on No"
-click_at "$win" 983 40
-box=$(await_window "退出确认")
-press "$box" Return
-await_exit
-[ "$APP_CODE" = 0 ] || fail "exit code $APP_CODE"
+about_round_trip
+exit_answer_no
+exit_answer_yes
 echo "PASS"

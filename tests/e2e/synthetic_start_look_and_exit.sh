@@ -4,18 +4,15 @@
 # start scene at decisive pixels, the about box, and the exit question
 # answered No, then Yes, ending with exit code 0.
 BUILD=${1:?build directory}
-source "$(dirname "$0")/lib/x11.bash"
+source "$(dirname "$0")/lib/program.bash"
 
-CAPTION='《Vellmoor 五》    角色档案        By    Orrinvale  （qorvex）'
-start_display
-start_app "$BUILD/vellmoor-archive-synthetic"
-win=$(await_window "$CAPTION")
+start_program "$BUILD/vellmoor-archive-synthetic"
 
 # Client size and caption, as the window system reports them.
-geometry=$(xwininfo -id "$win")
+geometry=$(xwininfo -id "$WIN")
 grep -q 'Width: 1024$' <<<"$geometry" || fail "client width: $geometry"
 grep -q 'Height: 647$' <<<"$geometry" || fail "client height: $geometry"
-name=$(xprop -id "$win" _NET_WM_NAME)
+name=$(xprop -id "$WIN" _NET_WM_NAME)
 [ "$name" = "_NET_WM_NAME(UTF8_STRING) = \"$CAPTION\"" ] || fail "caption: $name"
 
 # Motif hints: move and resize functions only (no close, minimise or
@@ -23,7 +20,7 @@ name=$(xprop -id "$win" _NET_WM_NAME)
 # minimise or maximise decoration. Qt publishes "title bar, no buttons" as
 # functions-only hints; KWin and Mutter honour them, openbox by its own policy
 # keeps drawing its buttons, so the hints are what is checked here.
-read -r flags functions decorations _ < <(xprop -id "$win" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g')
+read -r flags functions decorations _ < <(xprop -id "$WIN" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g')
 (( flags & 1 )) || fail "motif hints set no functions: $flags"
 (( functions & 1 )) && fail "functions include ALL: $functions"
 (( functions & (8 | 16 | 32) )) && fail "minimise, maximise or close function: $functions"
@@ -36,28 +33,17 @@ fi
 
 # The start scene at decisive pixels.
 shot="$BUILD/e2e-synthetic-start.png"
-wait_for 10 import -window "$win" "$shot" || fail "no screenshot"
-sleep 0.3 && import -window "$win" "$shot"
+wait_for 10 import -window "$WIN" "$shot" || fail "no screenshot"
+sleep 0.3 && import -window "$WIN" "$shot"
 while read -r x y expected what; do
   actual=$(pixel "$shot" "$x" "$y")
   [ "$actual" = "$expected" ] || fail "$what at $x,$y: $actual, expected $expected (see $shot)"
 done < <("$BUILD/synthetic-expected")
 
 # The about box, found by its caption, closed with its default button.
-click_at "$win" 983 116
-about=$(await_window "作者记")
-press "$about" Return
-await_gone "作者记"
+about_round_trip
 
 # Exit: No (Escape) keeps the program running; Yes (the default) ends it.
-click_at "$win" 983 40
-box=$(await_window "退出确认")
-press "$box" Escape
-await_gone "退出确认"
-kill -0 "$APP_PID" || fail "the program ended on No"
-click_at "$win" 983 40
-box=$(await_window "退出确认")
-press "$box" Return
-await_exit
-[ "$APP_CODE" = 0 ] || fail "exit code $APP_CODE"
+exit_answer_no
+exit_answer_yes
 echo "PASS"

@@ -8,11 +8,9 @@
 # WM_CLASS its desktop entry names.
 BUILD=${1:?build directory}
 here=$(dirname "$0")
-source "$here/../e2e/lib/x11.bash"
+source "$here/../e2e/lib/program.bash"
 source "$here/installed_files.bash"
 need cmake desktop-file-validate appstreamcli man identify pngcheck xprop
-
-caption='《Vellmoor 五》    角色档案        By    Orrinvale  （qorvex）'
 
 # desktop_field FILE KEY: the value of KEY in the entry's main group.
 desktop_field() {
@@ -70,15 +68,13 @@ check_tree "$root" /opt/vellmoor-archive bin /opt/vellmoor-archive/bin/vellmoor-
 # The installed program runs. Started under another name, its window still
 # carries the class the desktop entry expects, so launchers and docks match
 # the two whatever the program file is called.
-start_display
 ln -s "$root/usr/bin/vellmoor-archive" "$E2E_TMP/renamed-archive"
-start_app "$E2E_TMP/renamed-archive"
-win=$(await_window "$caption")
-wm_class=$(xprop -id "$win" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+start_program "$E2E_TMP/renamed-archive"
+wm_class=$(xprop -id "$WIN" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
 expected=$(desktop_field "$root/usr/share/applications/$APP_ID.desktop" StartupWMClass)
 [ -n "$expected" ] || fail "the desktop entry has no StartupWMClass"
 [ "$wm_class" = "$expected" ] || fail "WM_CLASS class is '$wm_class', the desktop entry says '$expected'"
-press "$win" alt+F4
+press "$WIN" alt+F4
 await_exit
 [ "$APP_CODE" = 0 ] || fail "the installed program ended with code $APP_CODE"
 echo "PASS"

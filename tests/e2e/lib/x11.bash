@@ -59,19 +59,24 @@ window_named() {
   return 1
 }
 
-# await_window NAME: waits up to 15 s for it; prints its id.
+# How long the await_ helpers wait; slow runs (under strace, on a busy
+# machine) raise it.
+E2E_WAIT_SECONDS=${E2E_WAIT_SECONDS:-15}
+
+# await_window NAME: waits for it; prints its id.
 await_window() {
-  wait_for 15 window_named "$1" || fail "no window named '$1' appeared"
+  wait_for "$E2E_WAIT_SECONDS" window_named "$1" || fail "no window named '$1' appeared"
   window_named "$1"
 }
 
 await_gone() {
-  wait_for 15 sh -c "! xdotool search --onlyvisible --name '$1' >/dev/null 2>&1" || fail "window '$1' did not go away"
+  wait_for "$E2E_WAIT_SECONDS" sh -c "! xdotool search --onlyvisible --name '$1' >/dev/null 2>&1" ||
+    fail "window '$1' did not go away"
 }
 
-# await_exit: waits up to 15 s for the program to end; sets APP_CODE.
+# await_exit: waits for the program to end; sets APP_CODE.
 await_exit() {
-  wait_for 15 sh -c "! kill -0 $APP_PID" || fail "the program did not end"
+  wait_for "$E2E_WAIT_SECONDS" sh -c "! kill -0 $APP_PID" || fail "the program did not end"
   APP_CODE=0
   wait "$APP_PID" || APP_CODE=$?
 }
