@@ -57,7 +57,7 @@ private:
     // Decodes the JPEG pictures about to be drawn in `area` for the first
     // time, so that their decoded rows are known before the background is.
     void decodeBeforeFirstDraw(const QRect& area) const;
-    // The part of a control its picture paints opaquely: the rows it has,
+    // The area of a control its picture paints opaquely: the rows it has,
     // when it is opaque and at least as large as the control; else nothing.
     static QRect opaquePart(const ImageControl& img);
 

@@ -1,5 +1,5 @@
 // What the figures wear on their heads, one row per kind: a painter for the
-// part behind the head (tails of a knot) and one for the part in front.
+// piece behind the head (tails of a knot) and one for the piece in front.
 #include <QLinearGradient>
 #include <array>
 #include <cmath>

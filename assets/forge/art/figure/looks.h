@@ -16,7 +16,7 @@ enum class Sex { Female, Male };
 enum class Build { Slim, Average, Broad, Count };
 enum class Expression { Gentle, Calm, Stern, Cold, Grin, Determined, Sly, Count };
 
-// The part families below are painted through tables indexed by variant
+// The families of parts below are painted through tables indexed by variant
 // (variant_table.h); each enum ends with Count, the number of its variants.
 
 // Hair that falls behind the head and body, and the locks it lays over the

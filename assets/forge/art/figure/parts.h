@@ -36,7 +36,7 @@ void paintFrontHair(QPainter& p, const Look& look);
 QPainterPath facePath(const Look& look);
 void paintHeadAndFace(QPainter& p, const Look& look);
 
-// Head-wear (headwear.cpp): `behind` paints the part behind the head.
+// Head-wear (headwear.cpp): `behind` paints the piece behind the head.
 void paintHeadwear(QPainter& p, const Look& look, bool behind);
 
 // Body and costume (costume.cpp).
