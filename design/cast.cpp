@@ -54,10 +54,15 @@ constexpr bool protagonistsAreTheLeads()
     return leads == static_cast<int>(kProtagonists.size());
 }
 
+// Compares rows directly rather than through findAsset's pointer: with the
+// sanitizers on, GCC no longer folds a null test of a pointer into a static
+// array inside a constant expression.
 constexpr bool hasSubject(std::string_view key, Subject subject)
 {
-    const AssetEntry* a = findAsset(key);
-    return a && a->subject == subject;
+    for (const AssetEntry& a : kCatalogue)
+        if (a.key == key)
+            return a.subject == subject;
+    return false;
 }
 
 constexpr bool keyIsControlPicture(std::string_view key, ControlId control)
