@@ -3,19 +3,12 @@
 #include <string>
 
 #include "assets/picture/limits.h"
+#include "assets/picture/little_endian.h"
 
 namespace vm::assets {
 namespace {
 
 constexpr std::size_t kFileHeaderSize = 14;
-
-std::uint16_t u16le(const std::uint8_t* p) { return std::uint16_t(p[0] | p[1] << 8); }
-std::uint32_t u32le(const std::uint8_t* p)
-{
-    return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
-           std::uint32_t{p[3]} << 24;
-}
-std::int32_t i32le(const std::uint8_t* p) { return static_cast<std::int32_t>(u32le(p)); }
 
 Error bad(const std::string& what) { return Error{"bitmap file: " + what}; }
 

@@ -3,15 +3,11 @@
 #include <cstddef>
 #include <string>
 
+#include "assets/picture/little_endian.h"
+
 namespace vm::assets {
 
 namespace {
-
-std::uint32_t u16(std::span<const std::uint8_t> b, std::size_t at) { return b[at] | b[at + 1] << 8; }
-std::uint32_t u32(std::span<const std::uint8_t> b, std::size_t at)
-{
-    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
-}
 
 Error iconError(const std::string& what) { return Error{"ICO: " + what}; }
 
@@ -25,8 +21,8 @@ constexpr int kLargestSide = 256;
 Result<IconImage> decodeIcon(std::span<const std::uint8_t> file)
 {
     if (file.size() < kDirBytes) return iconError("file shorter than its directory");
-    if (u16(file, 0) != 0 || u16(file, 2) != 1) return iconError("not an icon file (reserved or type field)");
-    const std::size_t count = u16(file, 4);
+    if (u16le(file.data()) != 0 || u16le(file.data() + 2) != 1) return iconError("not an icon file (reserved or type field)");
+    const std::size_t count = u16le(file.data() + 4);
     if (count == 0) return iconError("no images");
     if (file.size() < kDirBytes + count * kEntryBytes) return iconError("directory runs past the end of the file");
 
@@ -36,7 +32,7 @@ Result<IconImage> decodeIcon(std::span<const std::uint8_t> file)
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t e = kDirBytes + i * kEntryBytes;
         const int side = file[e] == 0 ? kLargestSide : file[e];
-        if (u16(file, e + 6) == 32 && side > bestSide) {
+        if (u16le(file.data() + e + 6) == 32 && side > bestSide) {
             best = i;
             bestSide = side;
         }
@@ -44,20 +40,20 @@ Result<IconImage> decodeIcon(std::span<const std::uint8_t> file)
     if (best == count) return iconError("no 32-bit image");
 
     const std::size_t e = kDirBytes + best * kEntryBytes;
-    const std::size_t size = u32(file, e + 8);
-    const std::size_t offset = u32(file, e + 12);
+    const std::size_t size = u32le(file.data() + e + 8);
+    const std::size_t offset = u32le(file.data() + e + 12);
     if (offset > file.size() || size > file.size() - offset) return iconError("image runs past the end of the file");
     const auto dib = file.subspan(offset, size);
-    if (dib.size() < kInfoHeaderBytes || u32(dib, 0) < kInfoHeaderBytes)
+    if (dib.size() < kInfoHeaderBytes || u32le(dib.data()) < kInfoHeaderBytes)
         return iconError("image without a 40-byte information header");
-    const std::uint32_t headerBytes = u32(dib, 0);
-    const auto width = static_cast<std::int32_t>(u32(dib, 4));
-    const auto doubledHeight = static_cast<std::int32_t>(u32(dib, 8));
+    const std::uint32_t headerBytes = u32le(dib.data());
+    const auto width = static_cast<std::int32_t>(u32le(dib.data() + 4));
+    const auto doubledHeight = static_cast<std::int32_t>(u32le(dib.data() + 8));
     if (width <= 0 || width > kLargestSide || doubledHeight <= 0 || doubledHeight % 2 != 0 ||
         doubledHeight / 2 > kLargestSide)
         return iconError("image size " + std::to_string(width) + " x " + std::to_string(doubledHeight / 2) +
                          " out of range");
-    if (u16(dib, 14) != 32 || u32(dib, 16) != 0) return iconError("image not 32-bit uncompressed");
+    if (u16le(dib.data() + 14) != 32 || u32le(dib.data() + 16) != 0) return iconError("image not 32-bit uncompressed");
     const int height = doubledHeight / 2;
     const std::size_t colourBytes = static_cast<std::size_t>(width) * height * 4;
     const std::size_t maskStride = (static_cast<std::size_t>(width) + 31) / 32 * 4;
