@@ -6,11 +6,13 @@
 # actions. Passes when the program never dies, still answers at the end,
 # shows exactly the screen of a known state after a reset, and its memory
 # after the warm-up (the tour and the first 500 actions) grew by less than
-# 1 MiB.
+# 1 MiB. Every sample is taken in the same state (after a reset, with no box
+# open), so that what is open at that moment does not count as growth.
 #
 #   soak.sh EXECUTABLE [ACTIONS] [SEED]
 #
-# Writes soak-rss.txt (one line per sample), the action log and the final
+# Writes soak-rss.txt (one line per sample: resident memory, and the part
+# of it that is anonymous, heap and buffers, not mapped files), the action log and the final
 # screenshots into $SOAK_OUT (default: the current directory). SOAK_LIMIT_KIB
 # sets the allowed growth (0: report only, for sanitizer builds, whose
 # quarantine keeps freed memory on purpose).
@@ -52,6 +54,15 @@ died() {
 }
 
 rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$APP_PID/status"; }
+anon_kib() { awk '/^RssAnon:/ { print $2 }' "/proc/$APP_PID/status"; }
+
+# sample ACTIONS: resets to the known state, lets the program go idle and
+# appends one line to the memory file.
+sample() {
+  reset
+  sleep 0.5
+  printf '%s\t%s\t%s\n' "$1" "$(rss_kib)" "$(anon_kib)" | tee -a "$rss_file"
+}
 
 # One xdotool for all actions on the main window, fed line by line: starting
 # a process per action would cost more than the action. Each action ends
@@ -224,15 +235,16 @@ reference="$OUT/soak-reference.png"
 shoot "$WIN" "$reference"
 
 rss_file="$OUT/soak-rss.txt"
-printf '%s\t%s\n' actions rss_kib >"$rss_file"
-printf '%s\t%s\n' 0 "$(rss_kib)" | tee -a "$rss_file"
+printf '%s\t%s\t%s\n' actions rss_kib anon_kib >"$rss_file"
+sample 0
 started=$SECONDS
 for ((i = 1; i <= ACTIONS; i++)); do
   ACTION=$i
   random_action
   died "$i" || true
   if ((i % SAMPLE_EVERY == 0)); then
-    printf '%s\t%s\n' "$i" "$(rss_kib)" | tee -a "$rss_file"
+    sample "$i"
+    died "$i" || true
   fi
 done
 echo "$ACTIONS actions in $((SECONDS - started)) s"
@@ -249,8 +261,11 @@ same_pixels "$reference" "$final" || fail "the screen after the reset differs fr
 baseline=$(awk -v w="$WARM_UP" '$1 == w { print $2 }' "$rss_file")
 last=$(tail -n 1 "$rss_file" | cut -f2)
 peak=$(awk -v w="$WARM_UP" 'NR > 1 && $1 >= w && $2 > m { m = $2 } END { print m }' "$rss_file")
+anon_baseline=$(awk -v w="$WARM_UP" '$1 == w { print $3 }' "$rss_file")
+anon_last=$(tail -n 1 "$rss_file" | cut -f3)
 if [ -n "$baseline" ] && [ "$ACTIONS" -gt "$WARM_UP" ]; then
   echo "resident memory after warm-up: $baseline KiB, at the end $last KiB (growth $((last - baseline)) KiB), peak $peak KiB"
+  echo "anonymous part after warm-up: $anon_baseline KiB, at the end $anon_last KiB (growth $((anon_last - anon_baseline)) KiB)"
   ((LIMIT_KIB == 0 || last - baseline < LIMIT_KIB)) || fail "memory grew by $((last - baseline)) KiB after the warm-up"
 fi
 
