@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The libFuzzer targets under ASan + UBSan (the fuzz preset, clang).
 #
-#   bash scripts/fuzz.sh [SECONDS]   fuzz every target in turn, SECONDS each
-#                                    (default 60)
-#   bash scripts/fuzz.sh --replay    run every committed input once
-#   bash scripts/fuzz.sh --merge     minimise what was found into the
-#                                    committed corpora
+#   bash scripts/fuzz.sh [SECONDS] [NAME...]   fuzz every target (or the
+#                                    named ones: png, jpeg, ...) in turn,
+#                                    SECONDS each (default 60)
+#   bash scripts/fuzz.sh --replay [NAME...]    run every committed input once
+#   bash scripts/fuzz.sh --merge [NAME...]     minimise what was found into
+#                                    the committed corpora
 #
 # Each target fuzz-NAME starts from its committed corpus fuzz/corpus/fuzz-NAME/
 # and the hand-made seeds fuzz/seeds/fuzz-NAME/, with the dictionary
@@ -20,18 +21,27 @@ cd "$(dirname "$0")/.."
 
 mode=fuzz seconds=60
 case "${1:-}" in
-  --replay) mode=replay ;;
-  --merge) mode=merge ;;
+  --replay) mode=replay; shift ;;
+  --merge) mode=merge; shift ;;
   "") ;;
-  *) seconds=$1 ;;
+  *) seconds=$1; shift ;;
 esac
+wanted=("$@")
 work=${FUZZ_WORK:-build/fuzz/corpus}
 
 cmake --preset fuzz -DVM_WERROR=ON >/dev/null
 cmake --build --preset fuzz -j "${FUZZ_BUILD_JOBS:-$(nproc)}"
 
 shopt -s nullglob
-targets=(build/fuzz/fuzz-*)
+targets=()
+if [ "${#wanted[@]}" -eq 0 ]; then
+  targets=(build/fuzz/fuzz-*)
+else
+  for name in "${wanted[@]}"; do
+    [ -x "build/fuzz/fuzz-$name" ] || { echo "no fuzz target fuzz-$name" >&2; exit 1; }
+    targets+=("build/fuzz/fuzz-$name")
+  done
+fi
 [ "${#targets[@]}" -gt 0 ] || { echo "no fuzz targets were built" >&2; exit 1; }
 
 for target in "${targets[@]}"; do
