@@ -31,6 +31,8 @@ constexpr std::uint64_t kDeflateMaxRatio = 1032;
 // 65535 × 65535 cannot make us reserve 17 GB up front.
 constexpr std::size_t kEagerPixels = std::size_t{1} << 22;
 
+constexpr std::uint8_t kPaethFilter = 4;
+
 // Bytes of filtered rows inflated per zlib call when streaming.
 constexpr std::size_t kBatchBytes = 64 * 1024;
 
@@ -96,6 +98,18 @@ Check decodePass(Rows& source, const ColourModel& model, std::uint32_t width, st
         out.resize(first + std::size_t{n} * width);
         for (std::uint32_t r = 0; r < n; ++r, ++y) {
             std::uint8_t* row = batch + r * stride;
+            std::uint8_t* next = row + stride;
+            if (bpp == 4 && row[0] == kPaethFilter && r + 1 < n && next[0] == kPaethFilter) {
+                // Two Paeth rows in a row, the commonest case in photographs: undone together.
+                unfilterPaethPair4(row + 1, next + 1, above, rowBytes);
+                std::uint32_t* pixels = out.data() + first + std::size_t{r} * width;
+                expandRow(model, row + 1, pixels, width);
+                expandRow(model, next + 1, pixels + width, width);
+                above = next + 1;
+                ++r;
+                ++y;
+                continue;
+            }
             if (!unfilterRow(row[0], row + 1, above, rowBytes, bpp))
                 return fail(Fault::filterType, "unknown filter type " + std::to_string(row[0]) + " on row " +
                                                    std::to_string(y) +

@@ -1,5 +1,6 @@
 #include "assets/png/unfilter.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -157,6 +158,51 @@ void paethRow4(std::uint8_t* row, const std::uint8_t* prior, std::size_t length)
     }
 }
 
+// Two Paeth rows of 4-byte pixels at once, the second a few pixels behind
+// the first: each step decodes pixel k of the first row in the low lanes and
+// pixel k - kLag of the second in the high lanes. The two dependency chains
+// share every instruction, and the second row's b and c were stored by the
+// first row kLag steps before.
+constexpr std::size_t kLag = 4;
+
+__m128i twoPixels(const std::uint8_t* low, const std::uint8_t* high)
+{
+    const __m128i packed = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(load32(low))),
+                                              _mm_cvtsi32_si128(static_cast<int>(load32(high))));
+    return _mm_unpacklo_epi8(packed, _mm_setzero_si128());
+}
+
+void paethPair4(std::uint8_t* first, std::uint8_t* second, const std::uint8_t* prior, std::size_t length)
+{
+    static constexpr std::uint8_t kNothing[4] = {};
+    const __m128i lowByte = _mm_set1_epi16(0xff);
+    const std::size_t n = length / 4;
+    __m128i a = _mm_setzero_si128();
+    __m128i c = _mm_setzero_si128();
+    // Pixel k of `first` and pixel k - kLag of `second`, where each exists;
+    // where one does not, its lanes see zeros and are not stored (zeros keep
+    // the second row's lanes at a = c = 0 until it starts).
+    const auto step = [&](std::size_t k, bool firstLive, bool secondLive) {
+        const std::size_t i = 4 * k, j = 4 * (k - kLag);
+        const __m128i b = twoPixels(firstLive ? prior + i : kNothing, secondLive ? first + j : kNothing);
+        const __m128i x = twoPixels(firstLive ? first + i : kNothing, secondLive ? second + j : kNothing);
+        a = _mm_and_si128(_mm_add_epi16(x, paethPick(paethAbove(b, c), a)), lowByte);
+        const __m128i out = _mm_packus_epi16(a, a);
+        if (firstLive)
+            store32(first + i, static_cast<std::uint32_t>(_mm_cvtsi128_si32(out)));
+        if (secondLive)
+            store32(second + j, static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(out, 4))));
+        c = b;
+    };
+    std::size_t k = 0;
+    for (; k < n && k < kLag; ++k)
+        step(k, true, false);
+    for (; k < n; ++k)
+        step(k, true, true);
+    for (k = std::max(n, kLag); k < n + kLag; ++k)
+        step(k, false, true);
+}
+
 #else
 
 void subRow4(std::uint8_t* row, std::size_t length) { subRow<4>(row, length); }
@@ -165,6 +211,11 @@ void averageRow4(std::uint8_t* row, const std::uint8_t* prior, std::size_t lengt
     averageRow<4>(row, prior, length);
 }
 void paethRow4(std::uint8_t* row, const std::uint8_t* prior, std::size_t length) { paethRow<4>(row, prior, length); }
+void paethPair4(std::uint8_t* first, std::uint8_t* second, const std::uint8_t* prior, std::size_t length)
+{
+    paethRow<4>(first, prior, length);
+    paethRow<4>(second, first, length);
+}
 
 #endif
 
@@ -224,6 +275,11 @@ bool unfilterRow(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* pri
     case 8: return unfilterFixed<8>(filter, row, prior, length);
     default: return unfilterRowReference(filter, row, prior, length, bpp);
     }
+}
+
+void unfilterPaethPair4(std::uint8_t* first, std::uint8_t* second, const std::uint8_t* prior, std::size_t length)
+{
+    paethPair4(first, second, prior, length);
 }
 
 bool unfilterRowReference(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prior, std::size_t length,
