@@ -31,7 +31,8 @@ constexpr std::uint64_t kDeflateMaxRatio = 1032;
 // 65535 × 65535 cannot make us reserve 17 GB up front.
 constexpr std::size_t kEagerPixels = std::size_t{1} << 22;
 
-constexpr std::uint8_t kPaethFilter = 4;
+constexpr std::uint8_t kAverage = 3;
+constexpr std::uint8_t kPaeth = 4;
 
 // Bytes of filtered rows inflated per zlib call when streaming.
 constexpr std::size_t kBatchBytes = 64 * 1024;
@@ -99,9 +100,10 @@ Check decodePass(Rows& source, const ColourModel& model, std::uint32_t width, st
         for (std::uint32_t r = 0; r < n; ++r, ++y) {
             std::uint8_t* row = batch + r * stride;
             std::uint8_t* next = row + stride;
-            if (bpp == 4 && row[0] == kPaethFilter && r + 1 < n && next[0] == kPaethFilter) {
-                // Two Paeth rows in a row, the commonest case in photographs: undone together.
-                unfilterPaethPair4(row + 1, next + 1, above, rowBytes);
+            if (bpp == 4 && r + 1 < n && next[0] == row[0] && (row[0] == kAverage || row[0] == kPaeth)) {
+                // Two Average or Paeth rows in a row, the slow filters and the
+                // commonest in photographs: undone together.
+                unfilterPair4(row[0], row + 1, next + 1, above, rowBytes);
                 std::uint32_t* pixels = out.data() + first + std::size_t{r} * width;
                 expandRow(model, row + 1, pixels, width);
                 expandRow(model, next + 1, pixels + width, width);

@@ -158,49 +158,68 @@ void paethRow4(std::uint8_t* row, const std::uint8_t* prior, std::size_t length)
     }
 }
 
-// Two Paeth rows of 4-byte pixels at once, the second a few pixels behind
-// the first: each step decodes pixel k of the first row in the low lanes and
-// pixel k - kLag of the second in the high lanes. The two dependency chains
-// share every instruction, and the second row's b and c were stored by the
-// first row kLag steps before.
+// Two rows of 4-byte pixels with the same filter at once, the second a few
+// pixels behind the first: each step decodes pixel k of the first row in
+// bytes 0-3 and pixel k - kLag of the second in bytes 4-7. The two chains
+// from pixel to pixel share every instruction, and the second row's bytes
+// above were stored by the first row kLag steps before. `step(b, x)` gets
+// the bytes above and the filtered bytes and returns the decoded ones; a row
+// with no pixel at a step gets zeros there (which keep its state at "no
+// pixel on the left" until it starts), and its result is not stored.
 constexpr std::size_t kLag = 4;
 
 __m128i twoPixels(const std::uint8_t* low, const std::uint8_t* high)
 {
-    const __m128i packed = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(load32(low))),
-                                              _mm_cvtsi32_si128(static_cast<int>(load32(high))));
-    return _mm_unpacklo_epi8(packed, _mm_setzero_si128());
+    return _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(load32(low))),
+                              _mm_cvtsi32_si128(static_cast<int>(load32(high))));
 }
 
-void paethPair4(std::uint8_t* first, std::uint8_t* second, const std::uint8_t* prior, std::size_t length)
+template <class Step>
+void rowPair4(std::uint8_t* first, std::uint8_t* second, const std::uint8_t* prior, std::size_t length, Step step)
 {
     static constexpr std::uint8_t kNothing[4] = {};
-    const __m128i lowByte = _mm_set1_epi16(0xff);
     const std::size_t n = length / 4;
-    __m128i a = _mm_setzero_si128();
-    __m128i c = _mm_setzero_si128();
-    // Pixel k of `first` and pixel k - kLag of `second`, where each exists;
-    // where one does not, its lanes see zeros and are not stored (zeros keep
-    // the second row's lanes at a = c = 0 until it starts).
-    const auto step = [&](std::size_t k, bool firstLive, bool secondLive) {
+    const auto at = [&](std::size_t k, bool firstLive, bool secondLive) {
         const std::size_t i = 4 * k, j = 4 * (k - kLag);
-        const __m128i b = twoPixels(firstLive ? prior + i : kNothing, secondLive ? first + j : kNothing);
-        const __m128i x = twoPixels(firstLive ? first + i : kNothing, secondLive ? second + j : kNothing);
-        a = _mm_and_si128(_mm_add_epi16(x, paethPick(paethAbove(b, c), a)), lowByte);
-        const __m128i out = _mm_packus_epi16(a, a);
+        const __m128i out = step(twoPixels(firstLive ? prior + i : kNothing, secondLive ? first + j : kNothing),
+                                 twoPixels(firstLive ? first + i : kNothing, secondLive ? second + j : kNothing));
         if (firstLive)
             store32(first + i, static_cast<std::uint32_t>(_mm_cvtsi128_si32(out)));
         if (secondLive)
             store32(second + j, static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(out, 4))));
-        c = b;
     };
     std::size_t k = 0;
     for (; k < n && k < kLag; ++k)
-        step(k, true, false);
+        at(k, true, false);
     for (; k < n; ++k)
-        step(k, true, true);
+        at(k, true, true);
     for (k = std::max(n, kLag); k < n + kLag; ++k)
-        step(k, false, true);
+        at(k, false, true);
+}
+
+void averagePair4(std::uint8_t* first, std::uint8_t* second, const std::uint8_t* prior, std::size_t length)
+{
+    const __m128i ones = _mm_set1_epi8(-1);
+    __m128i notLeft = ones;  // as in averageRow4
+    rowPair4(first, second, prior, length, [&](__m128i b, __m128i x) {
+        notLeft = _mm_sub_epi8(_mm_avg_epu8(notLeft, _mm_xor_si128(b, ones)), x);
+        return _mm_xor_si128(notLeft, ones);
+    });
+}
+
+void paethPair4(std::uint8_t* first, std::uint8_t* second, const std::uint8_t* prior, std::size_t length)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lowByte = _mm_set1_epi16(0xff);
+    __m128i a = zero;
+    __m128i c = zero;
+    rowPair4(first, second, prior, length, [&](__m128i above, __m128i filtered) {
+        const __m128i b = _mm_unpacklo_epi8(above, zero);
+        const __m128i x = _mm_unpacklo_epi8(filtered, zero);
+        a = _mm_and_si128(_mm_add_epi16(x, paethPick(paethAbove(b, c), a)), lowByte);
+        c = b;
+        return _mm_packus_epi16(a, a);
+    });
 }
 
 #else
@@ -211,6 +230,11 @@ void averageRow4(std::uint8_t* row, const std::uint8_t* prior, std::size_t lengt
     averageRow<4>(row, prior, length);
 }
 void paethRow4(std::uint8_t* row, const std::uint8_t* prior, std::size_t length) { paethRow<4>(row, prior, length); }
+void averagePair4(std::uint8_t* first, std::uint8_t* second, const std::uint8_t* prior, std::size_t length)
+{
+    averageRow<4>(first, prior, length);
+    averageRow<4>(second, first, length);
+}
 void paethPair4(std::uint8_t* first, std::uint8_t* second, const std::uint8_t* prior, std::size_t length)
 {
     paethRow<4>(first, prior, length);
@@ -277,9 +301,13 @@ bool unfilterRow(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* pri
     }
 }
 
-void unfilterPaethPair4(std::uint8_t* first, std::uint8_t* second, const std::uint8_t* prior, std::size_t length)
+void unfilterPair4(std::uint8_t filter, std::uint8_t* first, std::uint8_t* second, const std::uint8_t* prior,
+                   std::size_t length)
 {
-    paethPair4(first, second, prior, length);
+    if (filter == kAverage)
+        averagePair4(first, second, prior, length);
+    else
+        paethPair4(first, second, prior, length);
 }
 
 bool unfilterRowReference(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prior, std::size_t length,
