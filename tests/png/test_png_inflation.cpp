@@ -106,7 +106,10 @@ Header headerOf(const Source& s)
     return h;
 }
 
-Bytes cut(const Bytes& b, std::size_t from, std::size_t to) { return Bytes(b.begin() + static_cast<std::ptrdiff_t>(from), b.begin() + static_cast<std::ptrdiff_t>(to)); }
+Bytes cut(const Bytes& b, std::size_t from, std::size_t to)
+{
+    return Bytes(b.begin() + static_cast<std::ptrdiff_t>(from), b.begin() + static_cast<std::ptrdiff_t>(to));
+}
 
 struct Case {
     std::string name;
@@ -135,7 +138,8 @@ std::vector<Case> cases(const std::string& name, const Source& s)
     firstFilter[0] = 7;
     return {
         {name + ": one IDAT", s.with(z), true},
-        {name + ": IDAT split in three, empty chunks between", s.with({cut(z, 0, 1), {}, cut(z, 1, n / 2), {}, cut(z, n / 2, n)}), true},
+        {name + ": IDAT split in three, empty chunks between",
+         s.with({cut(z, 0, 1), {}, cut(z, 1, n / 2), {}, cut(z, n / 2, n)}), true},
         {name + ": IDAT split inside the Adler-32", s.with({cut(z, 0, n - 2), cut(z, n - 2, n)}), true},
         {name + ": a byte per IDAT", [&] {
              std::vector<Bytes> bytes;
@@ -144,7 +148,8 @@ std::vector<Case> cases(const std::string& name, const Source& s)
              return s.with(bytes);
          }(), true},
         {name + ": image data beyond the last row", s.with(zSurplus), false},
-        {name + ": image data beyond the last row, split", s.with({cut(zSurplus, 0, 5), cut(zSurplus, 5, zSurplus.size())}), false},
+        {name + ": image data beyond the last row, split",
+         s.with({cut(zSurplus, 0, 5), cut(zSurplus, 5, zSurplus.size())}), false},
         {name + ": bytes after the zlib stream", s.with(trailing), true},
         {name + ": bytes after the zlib stream in a chunk of their own", s.with({z, {1, 2, 3}}), true},
         {name + ": bad Adler-32", s.with(badAdler), false},
