@@ -65,39 +65,18 @@ Source source(Picture p)
     return s;
 }
 
-Picture rgba(bool interlaced)
-{
-    Picture p;
-    p.width = 37;
-    p.height = 23;
-    p.interlaced = interlaced;
-    p.seed = 5;
-    return p;
-}
-
-Picture palette4()
-{
-    Picture p;
-    p.width = 19;
-    p.height = 11;
-    p.colourType = 3;
-    p.bitDepth = 4;
-    p.interlaced = true;
-    p.palette = {1, 2, 3, 40, 50, 60, 70, 80, 90, 200, 210, 220};
-    p.transparency = {0, 128};
-    return p;
-}
-
-Picture rgb16()
-{
-    Picture p;
-    p.width = 13;
-    p.height = 9;
-    p.colourType = 2;
-    p.bitDepth = 16;
-    p.seed = 3;
-    return p;
-}
+// The pictures the streams are made from: plain and Adam7 RGBA (every filter
+// libpng picks), a 4-bit palette with transparency through Adam7, 16-bit RGB.
+const Picture kRgba{.width = 37, .height = 23, .seed = 5};
+const Picture kRgbaAdam7{.width = 37, .height = 23, .interlaced = true, .seed = 5};
+const Picture kPalette4{.width = 19,
+                        .height = 11,
+                        .colourType = 3,
+                        .bitDepth = 4,
+                        .interlaced = true,
+                        .palette = {1, 2, 3, 40, 50, 60, 70, 80, 90, 200, 210, 220},
+                        .transparency = {0, 128}};
+const Picture kRgb16{.width = 13, .height = 9, .colourType = 2, .bitDepth = 16, .seed = 3};
 
 Header headerOf(const Source& s)
 {
@@ -179,8 +158,8 @@ std::vector<IdatChunk> idatChunks(const Bytes& png, std::vector<Chunk>& hold)
 TEST(PngInflation, WholeAndStreamedGiveTheSamePicturesAndErrors)
 {
     std::vector<Case> all;
-    for (auto [name, p] : {std::pair{"RGBA", rgba(false)}, std::pair{"RGBA Adam7", rgba(true)},
-                           std::pair{"palette 4-bit Adam7", palette4()}, std::pair{"RGB 16-bit", rgb16()}}) {
+    for (auto [name, p] : {std::pair{"RGBA", kRgba}, std::pair{"RGBA Adam7", kRgbaAdam7},
+                           std::pair{"palette 4-bit Adam7", kPalette4}, std::pair{"RGB 16-bit", kRgb16}}) {
         const auto more = cases(name, source(p));
         all.insert(all.end(), more.begin(), more.end());
     }
