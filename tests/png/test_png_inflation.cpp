@@ -67,16 +67,21 @@ Source source(Picture p)
 
 // The pictures the streams are made from: plain and Adam7 RGBA (every filter
 // libpng picks), a 4-bit palette with transparency through Adam7, 16-bit RGB.
-const Picture kRgba{.width = 37, .height = 23, .seed = 5};
-const Picture kRgbaAdam7{.width = 37, .height = 23, .interlaced = true, .seed = 5};
-const Picture kPalette4{.width = 19,
-                        .height = 11,
-                        .colourType = 3,
-                        .bitDepth = 4,
-                        .interlaced = true,
-                        .palette = {1, 2, 3, 40, 50, 60, 70, 80, 90, 200, 210, 220},
-                        .transparency = {0, 128}};
-const Picture kRgb16{.width = 13, .height = 9, .colourType = 2, .bitDepth = 16, .seed = 3};
+Picture picture(std::uint32_t width, std::uint32_t height, int colourType, int bitDepth, bool interlaced)
+{
+    Picture p;
+    p.width = width;
+    p.height = height;
+    p.colourType = colourType;
+    p.bitDepth = bitDepth;
+    p.interlaced = interlaced;
+    p.seed = width;
+    if (colourType == 3) {
+        p.palette = {1, 2, 3, 40, 50, 60, 70, 80, 90, 200, 210, 220};
+        p.transparency = {0, 128};
+    }
+    return p;
+}
 
 Header headerOf(const Source& s)
 {
@@ -158,8 +163,10 @@ std::vector<IdatChunk> idatChunks(const Bytes& png, std::vector<Chunk>& hold)
 TEST(PngInflation, WholeAndStreamedGiveTheSamePicturesAndErrors)
 {
     std::vector<Case> all;
-    for (auto [name, p] : {std::pair{"RGBA", kRgba}, std::pair{"RGBA Adam7", kRgbaAdam7},
-                           std::pair{"palette 4-bit Adam7", kPalette4}, std::pair{"RGB 16-bit", kRgb16}}) {
+    for (auto [name, p] : {std::pair{"RGBA", picture(37, 23, 6, 8, false)},
+                           std::pair{"RGBA Adam7", picture(37, 23, 6, 8, true)},
+                           std::pair{"palette 4-bit Adam7", picture(19, 11, 3, 4, true)},
+                           std::pair{"RGB 16-bit", picture(13, 9, 2, 16, false)}}) {
         const auto more = cases(name, source(p));
         all.insert(all.end(), more.begin(), more.end());
     }
