@@ -2,7 +2,11 @@
 // be self-consistent and `consumed` must stay inside the input. Random
 // mutations rarely keep a CRC right, so an input refused for its CRC is also
 // decoded again with every chunk's CRC recomputed, to reach the parsers and
-// the inflater behind the check.
+// the inflater behind the check. Every input is also decoded streaming
+// only: the whole-stream inflater must agree with it, picture for picture
+// and error for error, except where libdeflate knowingly accepts a deflate
+// stream that zlib refuses as damaged (more than 286 literal/length or 30
+// distance codes declared, and the like).
 
 #include <cstddef>
 #include <cstdint>
@@ -16,9 +20,25 @@
 
 namespace {
 
+void compareWithStreaming(std::span<const std::uint8_t> input, const vm::Result<vm::png::Decoded>& decoded)
+{
+    const auto streamed = vm::png::decodeDetailed(input, vm::png::Inflation::streaming);
+    if (decoded.ok() && streamed.ok()) {
+        if (decoded.value().image.pixels != streamed.value().image.pixels ||
+            decoded.value().consumed != streamed.value().consumed)
+            std::abort();
+    } else if (!decoded.ok() && !streamed.ok()) {
+        if (decoded.error().message != streamed.error().message || decoded.error().fault != streamed.error().fault)
+            std::abort();
+    } else if (!decoded.ok() || streamed.error().fault != vm::png::Fault::damagedImageData) {
+        std::abort();
+    }
+}
+
 void check(std::span<const std::uint8_t> input, vm::png::Fault* fault)
 {
     const auto decoded = vm::png::decodeDetailed(input);
+    compareWithStreaming(input, decoded);
     *fault = decoded ? vm::png::Fault::none : decoded.error().fault;
     if (decoded.ok()) {
         const auto& v = decoded.value().image;

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include "assets/png/ancillary.h"
 #include "assets/png/byte_order.h"
@@ -228,7 +228,8 @@ Check readChunks(std::span<const std::uint8_t> data, ChunkSummary& out, Metadata
                                               std::to_string(length) + "-byte chunk" + at(type, offset));
         const auto body = data.subspan(offset + 8, length);
         const std::uint32_t stored = readBe32(p + 8 + length);
-        const auto computed = static_cast<std::uint32_t>(crc32(crc32(0, nullptr, 0), p + 4, length + 4));
+        // libdeflate's CRC-32 folds with carry-less multiplies where the CPU has them.
+        const std::uint32_t computed = libdeflate_crc32(0, p + 4, length + 4);
         if (stored != computed)
             return fail(Fault::crc, std::string("CRC mismatch") + at(type, offset));
 

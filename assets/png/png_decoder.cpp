@@ -1,4 +1,5 @@
-// The decoder's pipeline: chunks (chunk_reader) → inflate (image_data) →
+// The decoder's pipeline: chunks (chunk_reader) → inflate (whole_stream at
+// once where it can, else image_data streaming) →
 // unfilter each row (unfilter) → expand to 0xAARRGGBB (expand) → place the
 // row, directly for a plain picture or through the Adam7 passes.
 
@@ -6,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "assets/png/expand.h"
 #include "assets/png/image_data.h"
 #include "assets/png/unfilter.h"
+#include "assets/png/whole_stream.h"
 
 namespace vm::png {
 
@@ -28,32 +31,87 @@ constexpr std::uint64_t kDeflateMaxRatio = 1032;
 // 65535 × 65535 cannot make us reserve 17 GB up front.
 constexpr std::size_t kEagerPixels = std::size_t{1} << 22;
 
-// Inflating many rows per zlib call keeps zlib in its fast loop; about this
-// many bytes of filtered rows per call.
+constexpr std::uint8_t kAverage = 3;
+constexpr std::uint8_t kPaeth = 4;
+
+// Bytes of filtered rows inflated per zlib call when streaming.
 constexpr std::size_t kBatchBytes = 64 * 1024;
+
+// Where the filtered rows come from. Streamed: zlib inflates a batch of
+// rows at a time into one reused buffer. Whole: the rows already lie
+// inflated back to back in one buffer and are unfiltered where they lie.
+class StreamedRows {
+public:
+    explicit StreamedRows(ImageDataReader& reader) : reader_(reader) {}
+    // Inflating many rows per zlib call keeps zlib in its fast loop.
+    static std::size_t batchRows(std::size_t stride, std::uint32_t rows)
+    {
+        return std::clamp<std::size_t>(kBatchBytes / stride, 1, rows);
+    }
+    Check take(std::size_t bytes, std::uint8_t*& rows)
+    {
+        if (batch_.size() < bytes)
+            batch_.resize(bytes);
+        rows = batch_.data();
+        return reader_.read(rows, bytes);
+    }
+
+private:
+    ImageDataReader& reader_;
+    std::vector<std::uint8_t> batch_;
+};
+
+class WholeRows {
+public:
+    explicit WholeRows(std::uint8_t* data) : next_(data) {}
+    static std::size_t batchRows(std::size_t, std::uint32_t rows) { return rows; }
+    Check take(std::size_t bytes, std::uint8_t*& rows)
+    {
+        rows = next_;
+        next_ += bytes;
+        return std::nullopt;
+    }
+
+private:
+    std::uint8_t* next_;
+};
 
 // Decodes the rows of one pass (or of the whole plain picture) and appends
 // their pixels, `width` per row, to `out`.
-Check decodePass(ImageDataReader& reader, const ColourModel& model, std::uint32_t width, std::uint32_t rows,
-                 int pass, std::vector<std::uint32_t>& out)
+template <class Rows>
+Check decodePass(Rows& source, const ColourModel& model, std::uint32_t width, std::uint32_t rows, int pass,
+                 std::vector<std::uint32_t>& out)
 {
     const Header& h = model.header;
     const std::size_t rowBytes = h.rowBytes(width);
     const std::size_t stride = rowBytes + 1;
-    const std::size_t batchRows = std::clamp<std::size_t>(kBatchBytes / stride, 1, rows);
+    const std::size_t batchRows = source.batchRows(stride, rows);
     const int bpp = h.filterBytes();
 
     std::vector<std::uint8_t> prior(rowBytes, 0);
-    std::vector<std::uint8_t> batch(batchRows * stride);
     const std::uint8_t* above = prior.data();
     for (std::uint32_t y = 0; y < rows;) {
         const auto n = static_cast<std::uint32_t>(std::min<std::size_t>(batchRows, rows - y));
-        if (auto failure = reader.read(batch.data(), n * stride))
+        std::uint8_t* batch = nullptr;
+        if (auto failure = source.take(n * stride, batch))
             return failure;
         const std::size_t first = out.size();
         out.resize(first + std::size_t{n} * width);
         for (std::uint32_t r = 0; r < n; ++r, ++y) {
-            std::uint8_t* row = batch.data() + r * stride;
+            std::uint8_t* row = batch + r * stride;
+            std::uint8_t* next = row + stride;
+            if (bpp == 4 && r + 1 < n && next[0] == row[0] && (row[0] == kAverage || row[0] == kPaeth)) {
+                // Two Average or Paeth rows in a row, the slow filters and the
+                // commonest in photographs: undone together.
+                unfilterPair4(row[0], row + 1, next + 1, above, rowBytes);
+                std::uint32_t* pixels = out.data() + first + std::size_t{r} * width;
+                expandRow(model, row + 1, pixels, width);
+                expandRow(model, next + 1, pixels + width, width);
+                above = next + 1;
+                ++r;
+                ++y;
+                continue;
+            }
             if (!unfilterRow(row[0], row + 1, above, rowBytes, bpp))
                 return fail(Fault::filterType, "unknown filter type " + std::to_string(row[0]) + " on row " +
                                                    std::to_string(y) +
@@ -62,22 +120,24 @@ Check decodePass(ImageDataReader& reader, const ColourModel& model, std::uint32_
             expandRow(model, row + 1, pixels, width);
             above = row + 1;
         }
-        // The next batch overwrites this one: keep its last row as the prior.
+        // The next batch may overwrite this one: keep its last row as the prior.
         std::memcpy(prior.data(), above, rowBytes);
         above = prior.data();
     }
     return std::nullopt;
 }
 
-Check decodePlain(ImageDataReader& reader, const ColourModel& model, Image& image)
+template <class Rows>
+Check decodePlain(Rows& source, const ColourModel& model, Image& image)
 {
     const Header& h = model.header;
     image.pixels.reserve(std::min<std::size_t>(std::size_t{h.width} * h.height, kEagerPixels));
-    return decodePass(reader, model, h.width, h.height, 0, image.pixels);
+    return decodePass(source, model, h.width, h.height, 0, image.pixels);
 }
 
 // Each pass is decoded compactly, then its pixels are spread over the raster.
-Check decodeInterlaced(ImageDataReader& reader, const ColourModel& model, Image& image)
+template <class Rows>
+Check decodeInterlaced(Rows& source, const ColourModel& model, Image& image)
 {
     const Header& h = model.header;
     std::vector<std::uint32_t> passes;
@@ -88,7 +148,7 @@ Check decodeInterlaced(ImageDataReader& reader, const ColourModel& model, Image&
         const std::uint32_t rows = passExtent(h.height, pass.y0, pass.dy);
         if (w == 0 || rows == 0)
             continue;
-        if (auto failure = decodePass(reader, model, w, rows, p + 1, passes))
+        if (auto failure = decodePass(source, model, w, rows, p + 1, passes))
             return failure;
     }
     image.pixels.resize(std::size_t{h.width} * h.height);
@@ -107,7 +167,37 @@ Check decodeInterlaced(ImageDataReader& reader, const ColourModel& model, Image&
     return std::nullopt;
 }
 
-Check decodeImage(std::span<const std::uint8_t> data, Decoded& out)
+template <class Rows>
+Check decodeRows(Rows& source, const ColourModel& model, Image& image)
+{
+    return model.header.interlace ? decodeInterlaced(source, model, image) : decodePlain(source, model, image);
+}
+
+// The whole-stream path: when the picture is small enough to hold its
+// inflated rows at once and the stream is clean, inflate it in one call and
+// unfilter the rows where they lie. Returns false to have the caller stream
+// the data instead, from the start, so that every fault in the data is
+// reported as streaming reports it.
+bool decodeWhole(const ChunkSummary& chunks, const ColourModel& model, std::uint64_t needed, Image& image,
+                 Check& failure)
+{
+    const Header& h = model.header;
+    if (std::size_t{h.width} * h.height > kEagerPixels)
+        return false;
+    std::unique_ptr<std::uint8_t[]> raw;
+    try {
+        raw.reset(new std::uint8_t[needed]);  // not zero-filled: inflating fills every byte
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    if (!inflateWhole(chunks.imageData, raw.get(), needed))
+        return false;
+    WholeRows source(raw.get());
+    failure = decodeRows(source, model, image);
+    return true;
+}
+
+Check decodeImage(std::span<const std::uint8_t> data, Inflation inflation, Decoded& out)
 {
     Image& image = out.image;
     ChunkSummary chunks;
@@ -126,13 +216,22 @@ Check decodeImage(std::span<const std::uint8_t> data, Decoded& out)
                         at("IDAT", chunks.imageData.front().offset));
 
     const ColourModel model = makeColourModel(chunks);
-    ImageDataReader reader(chunks.imageData);
-    if (auto failure = reader.start())
-        return failure;
     image.width = static_cast<int>(h.width);
     image.height = static_cast<int>(h.height);
     image.hasAlpha = h.hasAlphaChannel() || chunks.hasTransparency;
-    if (auto failure = h.interlace ? decodeInterlaced(reader, model, image) : decodePlain(reader, model, image))
+
+    Check failure;
+    if (inflation == Inflation::automatic && decodeWhole(chunks, model, needed, image, failure)) {
+        if (!failure)
+            out.consumed = chunks.end;
+        return failure;
+    }
+
+    ImageDataReader reader(chunks.imageData);
+    if (auto failure = reader.start())
+        return failure;
+    StreamedRows source(reader);
+    if (auto failure = decodeRows(source, model, image))
         return failure;
     if (auto failure = reader.finish())
         return failure;
@@ -172,12 +271,14 @@ const char* faultName(Fault fault)
     return "unknown";
 }
 
-Result<Decoded> decodeDetailed(std::span<const std::uint8_t> data)
+Result<Decoded> decodeDetailed(std::span<const std::uint8_t> data) { return decodeDetailed(data, Inflation::automatic); }
+
+Result<Decoded> decodeDetailed(std::span<const std::uint8_t> data, Inflation inflation)
 {
     Decoded decoded;
     Check failure;
     try {
-        failure = decodeImage(data, decoded);
+        failure = decodeImage(data, inflation, decoded);
     } catch (const std::bad_alloc&) {
         failure = fail(Fault::outOfMemory, "out of memory decoding a picture of " + std::to_string(decoded.image.width) +
                                                " x " + std::to_string(decoded.image.height));

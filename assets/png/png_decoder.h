@@ -1,5 +1,5 @@
 #pragma once
-// PNG decoding on zlib: every colour type and bit depth, PLTE, tRNS, Adam7,
+// PNG decoding on libdeflate and zlib: every colour type and bit depth, PLTE, tRNS, Adam7,
 // several IDAT chunks, CRC verified on every chunk, no colour management.
 //
 // Choices where PNG leaves room (where a stream breaks a rule, we do what
@@ -92,5 +92,12 @@ struct Decoded {
 
 // As decode(), with the metadata chunks and the length of the stream.
 Result<Decoded> decodeDetailed(std::span<const std::uint8_t> data);
+
+// How the image data is inflated. `automatic` inflates a clean stream of a
+// picture up to 4 Mi pixels in one call and streams everything else;
+// `streaming` always streams. Both give the same pixels and the same errors:
+// the choice is here so tests can hold the two side by side.
+enum class Inflation { automatic, streaming };
+Result<Decoded> decodeDetailed(std::span<const std::uint8_t> data, Inflation inflation);
 
 }  // namespace vm::png

@@ -1,5 +1,6 @@
 #include "assets/png/unfilter.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -58,24 +59,47 @@ std::uint32_t load32(const std::uint8_t* p)
 
 void store32(std::uint8_t* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
 
-__m128i absolute(__m128i v) { return _mm_max_epi16(v, _mm_sub_epi16(_mm_setzero_si128(), v)); }
+// Paeth on 16-bit lanes, split so that almost nothing waits on `a`, the
+// pixel just decoded. With d = b - c, t = a - c, the predictor picks a when
+// |d| <= |t| and |d| <= |t + d|, which for either sign of d is
+//   a <= L or a >= H, with L = min(b, 3c - 2b) and H = max(b, 3c - 2b);
+// otherwise b when |t| <= |t + d|, which is 2a >= 3c - b for d > 0 and
+// 2a <= 3c - b for d < 0 (d = 0 always picks a), that is
+//   (a > T) xor s, with s = (d < 0) and T = (3c - b - (s ? 0 : 1)) >> 1;
+// otherwise c. Everything but three comparisons and a select is worked out
+// from the row above before `a` is known.
+struct PaethAbove {
+    __m128i low;      // L
+    __m128i high;     // H
+    __m128i half;     // T
+    __m128i bXorC;    // b ^ c
+    __m128i bOrCSet;  // the pick when a <= T: c, or b where d < 0
+};
 
-// Paeth on 16-bit lanes, arranged so that little waits on `a`, the pixel
-// just decoded: pa = |b - c| does not need it at all, and the two choices
-// are masks combined without a minimum.
-//   pa = |b - c|, pb = |a - c|, pc = |a + b - 2c|
-//   a unless pa > pb or pa > pc; otherwise b unless pb > pc; otherwise c
-__m128i paethKernel(__m128i a, __m128i b, __m128i c)
+PaethAbove paethAbove(__m128i b, __m128i c)
 {
-    const __m128i dA = _mm_sub_epi16(b, c);
-    const __m128i pa = absolute(dA);
-    const __m128i dB = _mm_sub_epi16(a, c);
-    const __m128i pb = absolute(dB);
-    const __m128i pc = absolute(_mm_add_epi16(dA, dB));
-    const __m128i notA = _mm_or_si128(_mm_cmpgt_epi16(pa, pb), _mm_cmpgt_epi16(pa, pc));
-    const __m128i bOrC = _mm_xor_si128(c, _mm_andnot_si128(_mm_cmpgt_epi16(pb, pc), _mm_xor_si128(b, c)));
+    const __m128i d = _mm_sub_epi16(b, c);
+    const __m128i negative = _mm_cmpgt_epi16(_mm_setzero_si128(), d);
+    const __m128i e = _mm_sub_epi16(c, _mm_add_epi16(d, d));  // 3c - 2b
+    const __m128i m = _mm_sub_epi16(_mm_add_epi16(c, c), d);   // 3c - b
+    const __m128i minusOneUnlessNegative = _mm_andnot_si128(negative, _mm_set1_epi16(-1));
+    PaethAbove p;
+    p.low = _mm_min_epi16(b, e);
+    p.high = _mm_max_epi16(b, e);
+    p.half = _mm_srai_epi16(_mm_add_epi16(m, minusOneUnlessNegative), 1);
+    p.bXorC = _mm_xor_si128(b, c);
+    p.bOrCSet = _mm_xor_si128(c, _mm_and_si128(p.bXorC, negative));
+    return p;
+}
+
+__m128i paethPick(const PaethAbove& p, __m128i a)
+{
+    const __m128i notA = _mm_and_si128(_mm_cmpgt_epi16(a, p.low), _mm_cmpgt_epi16(p.high, a));
+    const __m128i bOrC = _mm_xor_si128(p.bOrCSet, _mm_and_si128(p.bXorC, _mm_cmpgt_epi16(a, p.half)));
     return _mm_or_si128(_mm_andnot_si128(notA, a), _mm_and_si128(notA, bOrC));
 }
+
+__m128i paethKernel(__m128i a, __m128i b, __m128i c) { return paethPick(paethAbove(b, c), a); }
 
 // Sub on 4-byte pixels, 4 pixels per step: a prefix sum within the register,
 // then the last pixel of the step before added to all four.
@@ -128,10 +152,74 @@ void paethRow4(std::uint8_t* row, const std::uint8_t* prior, std::size_t length)
     for (std::size_t i = 0; i < length; i += 4) {
         const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(load32(prior + i))), zero);
         const __m128i x = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(load32(row + i))), zero);
-        a = _mm_and_si128(_mm_add_epi16(x, paethKernel(a, b, c)), lowByte);
+        a = _mm_and_si128(_mm_add_epi16(x, paethPick(paethAbove(b, c), a)), lowByte);
         store32(row + i, static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(a, a))));
         c = b;
     }
+}
+
+// Two rows of 4-byte pixels with the same filter at once, the second a few
+// pixels behind the first: each step decodes pixel k of the first row in
+// bytes 0-3 and pixel k - kLag of the second in bytes 4-7. The two chains
+// from pixel to pixel share every instruction, and the second row's bytes
+// above were stored by the first row kLag steps before. `step(b, x)` gets
+// the bytes above and the filtered bytes and returns the decoded ones; a row
+// with no pixel at a step gets zeros there (which keep its state at "no
+// pixel on the left" until it starts), and its result is not stored.
+constexpr std::size_t kLag = 4;
+
+__m128i twoPixels(const std::uint8_t* low, const std::uint8_t* high)
+{
+    return _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(load32(low))),
+                              _mm_cvtsi32_si128(static_cast<int>(load32(high))));
+}
+
+template <class Step>
+void rowPair4(std::uint8_t* first, std::uint8_t* second, const std::uint8_t* prior, std::size_t length, Step step)
+{
+    static constexpr std::uint8_t kNothing[4] = {};
+    const std::size_t n = length / 4;
+    const auto at = [&](std::size_t k, bool firstLive, bool secondLive) {
+        const std::size_t i = 4 * k, j = 4 * (k - kLag);
+        const __m128i out = step(twoPixels(firstLive ? prior + i : kNothing, secondLive ? first + j : kNothing),
+                                 twoPixels(firstLive ? first + i : kNothing, secondLive ? second + j : kNothing));
+        if (firstLive)
+            store32(first + i, static_cast<std::uint32_t>(_mm_cvtsi128_si32(out)));
+        if (secondLive)
+            store32(second + j, static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(out, 4))));
+    };
+    std::size_t k = 0;
+    for (; k < n && k < kLag; ++k)
+        at(k, true, false);
+    for (; k < n; ++k)
+        at(k, true, true);
+    for (k = std::max(n, kLag); k < n + kLag; ++k)
+        at(k, false, true);
+}
+
+void averagePair4(std::uint8_t* first, std::uint8_t* second, const std::uint8_t* prior, std::size_t length)
+{
+    const __m128i ones = _mm_set1_epi8(-1);
+    __m128i notLeft = ones;  // as in averageRow4
+    rowPair4(first, second, prior, length, [&](__m128i b, __m128i x) {
+        notLeft = _mm_sub_epi8(_mm_avg_epu8(notLeft, _mm_xor_si128(b, ones)), x);
+        return _mm_xor_si128(notLeft, ones);
+    });
+}
+
+void paethPair4(std::uint8_t* first, std::uint8_t* second, const std::uint8_t* prior, std::size_t length)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lowByte = _mm_set1_epi16(0xff);
+    __m128i a = zero;
+    __m128i c = zero;
+    rowPair4(first, second, prior, length, [&](__m128i above, __m128i filtered) {
+        const __m128i b = _mm_unpacklo_epi8(above, zero);
+        const __m128i x = _mm_unpacklo_epi8(filtered, zero);
+        a = _mm_and_si128(_mm_add_epi16(x, paethPick(paethAbove(b, c), a)), lowByte);
+        c = b;
+        return _mm_packus_epi16(a, a);
+    });
 }
 
 #else
@@ -142,6 +230,16 @@ void averageRow4(std::uint8_t* row, const std::uint8_t* prior, std::size_t lengt
     averageRow<4>(row, prior, length);
 }
 void paethRow4(std::uint8_t* row, const std::uint8_t* prior, std::size_t length) { paethRow<4>(row, prior, length); }
+void averagePair4(std::uint8_t* first, std::uint8_t* second, const std::uint8_t* prior, std::size_t length)
+{
+    averageRow<4>(first, prior, length);
+    averageRow<4>(second, first, length);
+}
+void paethPair4(std::uint8_t* first, std::uint8_t* second, const std::uint8_t* prior, std::size_t length)
+{
+    paethRow<4>(first, prior, length);
+    paethRow<4>(second, first, length);
+}
 
 #endif
 
@@ -201,6 +299,15 @@ bool unfilterRow(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* pri
     case 8: return unfilterFixed<8>(filter, row, prior, length);
     default: return unfilterRowReference(filter, row, prior, length, bpp);
     }
+}
+
+void unfilterPair4(std::uint8_t filter, std::uint8_t* first, std::uint8_t* second, const std::uint8_t* prior,
+                   std::size_t length)
+{
+    if (filter == kAverage)
+        averagePair4(first, second, prior, length);
+    else
+        paethPair4(first, second, prior, length);
 }
 
 bool unfilterRowReference(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prior, std::size_t length,

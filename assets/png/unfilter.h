@@ -43,6 +43,13 @@ std::uint32_t paethLanes(std::uint32_t a, std::uint32_t b, std::uint32_t c);
 // unit in bytes (1 to 8). Returns false for a filter type above 4.
 bool unfilterRow(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prior, std::size_t length, int bpp);
 
+// Two consecutive rows of 4-byte pixels, `second` just below `first`, both
+// with `filter` Average (3) or Paeth (4): the same as unfilterRow on `first`
+// against `prior`, then on `second` against `first`, but with the two rows'
+// chains from pixel to pixel interleaved.
+void unfilterPair4(std::uint8_t filter, std::uint8_t* first, std::uint8_t* second, const std::uint8_t* prior,
+                   std::size_t length);
+
 // The plain byte-by-byte rule for every filter, used to check the fast paths.
 bool unfilterRowReference(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prior, std::size_t length,
                           int bpp);

@@ -7,6 +7,7 @@
 //   VM_PNG_PAYLOADS=build/release/assets/payloads build/release/bench-png --benchmark_filter=Payloads
 
 #include <benchmark/benchmark.h>
+#include <libdeflate.h>
 #include <png.h>
 #include <spng.h>
 #include <zlib.h>
@@ -121,10 +122,10 @@ void BM_Spng(benchmark::State& state)
     describe(state, png);
 }
 
-// The floor for any decoder built on zlib: inflating the IDAT data alone.
-void BM_ZlibInflateOnly(benchmark::State& state)
+// The IDAT data of a stream, joined, and the size it inflates to (8-bit
+// RGBA, not interlaced: a filter byte and 4 bytes a pixel on every row).
+Bytes idatData(const Bytes& png)
 {
-    const Bytes& png = picture(state.range(0), state.range(2));
     Bytes compressed;
     for (std::size_t offset = 8; offset + 12 <= png.size();) {
         const std::size_t length = (std::size_t{png[offset]} << 24) | (png[offset + 1] << 16) | (png[offset + 2] << 8) |
@@ -134,14 +135,44 @@ void BM_ZlibInflateOnly(benchmark::State& state)
                               png.begin() + static_cast<std::ptrdiff_t>(offset + 8 + length));
         offset += 12 + length;
     }
-    const std::size_t rawSize = static_cast<std::size_t>(state.range(1)) * (1 + 4 * static_cast<std::size_t>(state.range(0)));
-    Bytes raw(rawSize);
+    return compressed;
+}
+
+std::size_t rawSize(const benchmark::State& state)
+{
+    return static_cast<std::size_t>(state.range(1)) * (1 + 4 * static_cast<std::size_t>(state.range(0)));
+}
+
+// The floor for any decoder built on zlib: inflating the IDAT data alone.
+void BM_ZlibInflateOnly(benchmark::State& state)
+{
+    const Bytes& png = picture(state.range(0), state.range(2));
+    const Bytes compressed = idatData(png);
+    Bytes raw(rawSize(state));
     for (auto _ : state) {
         uLongf size = static_cast<uLongf>(raw.size());
         if (uncompress(raw.data(), &size, compressed.data(), static_cast<uLong>(compressed.size())) != Z_OK)
             throw std::runtime_error("inflate failed");
         benchmark::DoNotOptimize(raw.data());
     }
+    describe(state, png);
+}
+
+// The same floor for libdeflate, the inflater our decoder uses on whole
+// streams: one call into a buffer of the exact size, Adler-32 checked.
+void BM_LibdeflateInflateOnly(benchmark::State& state)
+{
+    const Bytes& png = picture(state.range(0), state.range(2));
+    const Bytes compressed = idatData(png);
+    Bytes raw(rawSize(state));
+    libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+    for (auto _ : state) {
+        if (libdeflate_zlib_decompress(d, compressed.data(), compressed.size(), raw.data(), raw.size(), nullptr) !=
+            LIBDEFLATE_SUCCESS)
+            throw std::runtime_error("inflate failed");
+        benchmark::DoNotOptimize(raw.data());
+    }
+    libdeflate_free_decompressor(d);
     describe(state, png);
 }
 
@@ -219,6 +250,7 @@ void registerPayloadBenchmarks()
 
 BENCHMARK(BM_UnfilterRow)->DenseRange(1, 4);
 BENCHMARK(BM_ZlibInflateOnly)->Args({1024, 640, 0})->Args({1024, 640, 1})->Args({213, 58, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibdeflateInflateOnly)->Args({1024, 640, 0})->Args({1024, 640, 1})->Args({213, 58, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ours)->Args({1024, 640, 0})->Args({1024, 640, 1})->Args({213, 58, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Libpng)->Args({1024, 640, 0})->Args({1024, 640, 1})->Args({213, 58, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Spng)->Args({1024, 640, 0})->Args({1024, 640, 1})->Args({213, 58, 0})->Unit(benchmark::kMillisecond);

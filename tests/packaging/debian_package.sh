@@ -27,7 +27,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 
 depends=$(field Depends)
 echo "Depends: $depends"
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo zlib1g; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo zlib1g libdeflate0; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
 done
 if grep -qE -- '-dev( |,|$)|(^|, )fonts-' <<<"$depends"; then fail "Depends names a development or font package"; fi

@@ -97,6 +97,53 @@ TEST(PngFilters, FourBytePixelRowsMeetEveryPredictorInput)
     }
 }
 
+// Two Average or Paeth rows undone together meet every input of their
+// predictor in each row: the second row takes the first row's pattern above
+// (pixel 2k decodes to a, pixel 2k + 1 has b above, pixel 2k has c above),
+// and the first row, whose pixel 2k is that c, meets every (a, b, c) from
+// its own prior row.
+TEST(PngFilters, RowPairsMeetEveryPredictorInput)
+{
+    for (std::uint8_t filter : {std::uint8_t{3}, std::uint8_t{4}}) {
+        const std::uint32_t inputs = 1u << 24;
+        std::vector<std::uint8_t> prior(inputs / 4 * 8), first(inputs / 4 * 8), second(inputs / 4 * 8);
+        for (std::uint32_t v = 0; v < inputs; ++v) {
+            const std::size_t pair = v / 4 * 8, lane = v % 4;
+            second[pair + lane] = static_cast<std::uint8_t>(v);          // a of the second row
+            first[pair + 4 + lane] = static_cast<std::uint8_t>(v >> 8);  // its b
+            first[pair + lane] = static_cast<std::uint8_t>(v >> 16);     // its c, and a of the first row
+            prior[pair + 4 + lane] = static_cast<std::uint8_t>(v);       // b of the first row
+            prior[pair + lane] = static_cast<std::uint8_t>(v >> 8);      // c of the first row
+            second[pair + 4 + lane] = static_cast<std::uint8_t>(v * 7 + 3);
+        }
+        auto one = filtered(filter, first, prior);
+        auto two = filtered(filter, second, first);
+        unfilterPair4(filter, one.data(), two.data(), prior.data(), one.size());
+        EXPECT_TRUE(one == first) << "filter " << int{filter};
+        EXPECT_TRUE(two == second) << "filter " << int{filter};
+    }
+}
+
+// Short rows: fewer pixels than the second row lags behind, and around it.
+TEST(PngFilters, RowPairsOfAnyLengthMatchTwoRows)
+{
+    std::mt19937 random(777);
+    for (std::uint8_t filter : {std::uint8_t{3}, std::uint8_t{4}})
+        for (std::size_t pixels : {1u, 2u, 3u, 4u, 5u, 6u, 8u, 9u, 33u}) {
+            SCOPED_TRACE("filter " + std::to_string(filter) + " pixels " + std::to_string(pixels));
+            std::vector<std::uint8_t> prior(pixels * 4), first(pixels * 4), second(pixels * 4);
+            for (auto* v : {&prior, &first, &second})
+                for (auto& b : *v)
+                    b = static_cast<std::uint8_t>(random());
+            auto expectedFirst = first, expectedSecond = second;
+            ASSERT_TRUE(unfilterRowReference(filter, expectedFirst.data(), prior.data(), prior.size(), 4));
+            ASSERT_TRUE(unfilterRowReference(filter, expectedSecond.data(), expectedFirst.data(), prior.size(), 4));
+            unfilterPair4(filter, first.data(), second.data(), prior.data(), prior.size());
+            ASSERT_EQ(first, expectedFirst);
+            ASSERT_EQ(second, expectedSecond);
+        }
+}
+
 TEST(PngFilters, SixteenBitReductionRoundsToNearest)
 {
     for (std::uint32_t v = 0; v < 65536; ++v) {
