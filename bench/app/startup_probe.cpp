@@ -18,7 +18,6 @@
 #include <functional>
 #include <cstring>
 #include <cstdlib>
-#include <malloc.h>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -80,7 +79,6 @@ public:
             QTimer::singleShot(0, [this] {  // after the paint and its flush
                 const long long painted = nowNs();
                 dumpSmaps("painted");
-                { auto mi = mallinfo2(); std::fprintf(stderr, "DBG arena=%zu hblkhd=%zu used=%zu free=%zu keep=%zu\n", mi.arena, mi.hblkhd, mi.uordblks, mi.fordblks, mi.keepcost); }
                 const long held = afterwards_();
                 dumpSmaps("final");
                 std::printf("first_paint_ns=%lld vmhwm_kb=%ld vmrss_kb=%ld held_kb=%ld\n", painted,
@@ -188,7 +186,6 @@ int main(int argc, char** argv)
     config.boxes = &boxes;
     config.errors = &errors;
     config.shown = [&](vm::app::MainWindow& w, vm::scene::Scene& s) {
-        if (std::getenv("VM_TRIM")) malloc_trim(0);
         dumpSmaps("shown");
         std::fprintf(stderr, "shown_ns=%lld rss_kb=%ld\n", nowNs(), statusKb("VmRSS:"));
         reporter = std::make_unique<FirstPaintReporter>(w, [&w, &s, touring] {
