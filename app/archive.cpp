@@ -17,7 +17,7 @@
 
 namespace vm::app {
 
-std::optional<Error> configureApplication(std::span<const std::uint8_t> icon)
+std::optional<Error> configureApplication(std::span<const std::uint8_t> icon, const scene::PayloadRelease& release)
 {
     // One style on every desktop, so faces and content areas are the same.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -35,6 +35,8 @@ std::optional<Error> configureApplication(std::span<const std::uint8_t> icon)
         auto image = assets::decodeIcon(icon);
         if (!image)
             return Error{"the application icon MAINICON could not be read"};
+        if (release)
+            release();
         const assets::IconImage& i = image.value();
         const QImage view(reinterpret_cast<const uchar*>(i.pixels.data()), i.width, i.height,
                           static_cast<qsizetype>(i.width) * 4, QImage::Format_ARGB32);
@@ -49,7 +51,8 @@ int runArchive(const ArchiveConfig& config)
     MainWindow window([&shell] { shell.close(); });
     config.boxes->anchorTo(&window);
     config.errors->anchorTo(&window);
-    auto built = scene::Scene::build(window, config.payloads, config.handlers, shell, config.payloadLifetime);
+    auto built = scene::Scene::build(window, config.payloads, config.handlers, shell, config.payloadLifetime,
+                                       config.releasePayload);
     if (!built) {
         config.errors->showError(built.error());
         return 1;

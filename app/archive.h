@@ -21,6 +21,8 @@ struct ArchiveConfig {
     scene::PayloadSource payloads;
     // Static when the payloads are built into the program.
     assets::PayloadLifetime payloadLifetime = assets::PayloadLifetime::Transient;
+    // Called whenever payload bytes have been read (see PayloadRelease).
+    scene::PayloadRelease releasePayload;
     scene::HandlerLookup handlers;
     MessageBoxPresenter* boxes = nullptr;
     ErrorPresenter* errors = nullptr;
@@ -34,8 +36,9 @@ struct ArchiveConfig {
 int runArchive(const ArchiveConfig& config);
 
 // Application-wide settings made once before runArchive: the style, the
-// embedded font, the application icon (an .ico file; empty for none).
-// Fails when the font or the icon cannot be read.
-std::optional<Error> configureApplication(std::span<const std::uint8_t> icon);
+// embedded font, the application icon (an .ico file; empty for none), which
+// goes to `release` once read. Fails when the font or the icon cannot be read.
+std::optional<Error> configureApplication(std::span<const std::uint8_t> icon,
+                                          const scene::PayloadRelease& release = {});
 
 }  // namespace vm::app

@@ -6,6 +6,8 @@
 
 int main(int argc, char** argv)
 {
+    // Once a picture is made, the pages of its payload go back to the system.
+    const auto release = [] { vm::assets::releaseEmbeddedPages(); };
     return vm::app::runProgram(argc > 0 ? argv[0] : nullptr, vm::assets::embeddedPayload,
-                               vm::assets::embeddedIcon(), vm::assets::PayloadLifetime::Static);
+                               vm::assets::embeddedIcon(), vm::assets::PayloadLifetime::Static, release);
 }

@@ -25,7 +25,7 @@ void keepFromLaunchingSessionBus()
 }  // namespace
 
 int runProgram(char* programName, const scene::PayloadSource& payloads, std::span<const std::uint8_t> icon,
-               assets::PayloadLifetime lifetime)
+               assets::PayloadLifetime lifetime, const scene::PayloadRelease& release)
 {
     static char fallbackName[] = "vellmoor-archive";
     static char* qtArgv[] = {programName ? programName : fallbackName, nullptr};
@@ -34,7 +34,7 @@ int runProgram(char* programName, const scene::PayloadSource& payloads, std::spa
     keepFromLaunchingSessionBus();
     ErrorBox errors;
     ArchiveApplication application(qtArgc, qtArgv, errors);
-    if (auto error = configureApplication(icon)) {
+    if (auto error = configureApplication(icon, release)) {
         errors.showError(*error);
         return 1;
     }
@@ -42,6 +42,7 @@ int runProgram(char* programName, const scene::PayloadSource& payloads, std::spa
     ArchiveConfig config;
     config.payloads = payloads;
     config.payloadLifetime = lifetime;
+    config.releasePayload = release;
     config.handlers = handlerFor;
     config.boxes = &boxes;
     config.errors = &errors;

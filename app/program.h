@@ -12,8 +12,10 @@
 namespace vm::app {
 
 // Hands Qt only the program's own name, never the command line.
-// `lifetime` says whether the payloads' bytes live as long as the program.
+// `lifetime` says whether the payloads' bytes live as long as the program;
+// `release` is called whenever payload or icon bytes have been read.
 int runProgram(char* programName, const scene::PayloadSource& payloads, std::span<const std::uint8_t> icon,
-               assets::PayloadLifetime lifetime = assets::PayloadLifetime::Transient);
+               assets::PayloadLifetime lifetime = assets::PayloadLifetime::Transient,
+               const scene::PayloadRelease& release = {});
 
 }  // namespace vm::app

@@ -1,6 +1,7 @@
 #include "scene/bitmap_button.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QStyleOptionButton>
 
@@ -39,8 +40,11 @@ QPoint BitmapButton::glyphOrigin() const
 
 void BitmapButton::paintEvent(QPaintEvent*)
 {
-    // 1. What the parent shows beneath the button (the face's corners show it).
-    Surface surface = parent_.paintBeneathChild(buffer_, *this);
+    // 1. What the parent shows beneath the button (the face's corners show it),
+    // in a buffer that lives for this paint only: the buttons are painted one
+    // at a time, so none needs to keep one between paints.
+    QImage buffer;
+    Surface surface = parent_.paintBeneathChild(buffer, *this);
 
     // 2. The face in the state of the moment (normal, hot, pressed). Focus
     // is shown by the focus mark around the button, so the face is the same
@@ -51,7 +55,7 @@ void BitmapButton::paintEvent(QPaintEvent*)
     opt.icon = QIcon();
     opt.state &= ~(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange);
     {
-        QPainter painter(&buffer_);
+        QPainter painter(&buffer);
         style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &painter, this);
     }
 
@@ -62,7 +66,7 @@ void BitmapButton::paintEvent(QPaintEvent*)
         glyph_.draw(surface, surface.bounds(), o.x, o.y);
     }
 
-    QPainter painter(&buffer_);
+    QPainter painter(&buffer);
     // 4. The caption, centred on the content area by the glyph's rule.
     if (!text().isEmpty()) {
         const QFontMetrics metrics(font());
@@ -77,7 +81,7 @@ void BitmapButton::paintEvent(QPaintEvent*)
     // the window above it, so nothing here covers the glyph.
     painter.end();
 
-    QPainter(this).drawImage(0, 0, buffer_);
+    QPainter(this).drawImage(0, 0, buffer);
 }
 
 }  // namespace vm::scene

@@ -6,7 +6,6 @@
 // clipped only by the button, then the caption. The focus mark is a ring
 // around the button (scene/focus_mark.h), which leaves these pixels alone.
 
-#include <QImage>
 #include <QPushButton>
 
 #include "assets/picture/picture.h"
@@ -30,7 +29,6 @@ protected:
 private:
     ParentView& parent_;
     assets::Glyph glyph_;
-    QImage buffer_;  // RGB32, the size of the button
 };
 
 }  // namespace vm::scene

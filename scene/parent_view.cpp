@@ -95,6 +95,10 @@ void ParentView::paintBackground(Surface& target, const QRect& area, const QPoin
 
 void ParentView::paintBeneath(Surface& target, const QRect& area, const QPoint& origin) const
 {
+    // A first draw reads a JPEG stream; its pages may go back afterwards.
+    const bool decodes = std::any_of(images_.begin(), images_.end(), [&area](const ImageControl& img) {
+        return img.visible && !img.picture.isDecoded() && img.rect.intersects(area);
+    });
     decodeBeforeFirstDraw(area);
     paintBackground(target, area, origin);
     for (const auto& img : images_) {
@@ -110,6 +114,8 @@ void ParentView::paintBeneath(Surface& target, const QRect& area, const QPoint& 
             error && errorSink_)
             errorSink_(*error);
     }
+    if (decodes && payloadRelease_)
+        payloadRelease_();
 }
 
 void ParentView::resizeEvent(QResizeEvent*)
@@ -120,9 +126,11 @@ void ParentView::resizeEvent(QResizeEvent*)
 namespace {
 
 // The backing store Qt paints this widget into, when its pixels have the
-// surface layout (RGB32 at one device pixel per pixel, reached by a whole
-// pixel translation): the scene can then draw straight into it, with no
-// image of its own and no copy.
+// surface layout (32-bit pixels at one device pixel per pixel, reached by a
+// whole pixel translation): the scene can then draw straight into it, with
+// no image of its own and no copy. Premultiplied ARGB32 (the X11 backing
+// store's format) qualifies as well as RGB32: the scene writes only opaque
+// pixels, and an opaque pixel is the same word in both formats.
 std::optional<Surface> backingStoreSurface(QPainter& painter, QPoint& offset)
 {
     QPaintEngine* engine = painter.paintEngine();
@@ -131,7 +139,9 @@ std::optional<Surface> backingStoreSurface(QPainter& painter, QPoint& offset)
         return std::nullopt;
     auto* image = static_cast<QImage*>(device);
     const QTransform t = painter.deviceTransform();
-    if (image->format() != QImage::Format_RGB32 || image->devicePixelRatio() != 1.0 ||
+    const bool opaqueLayout =
+        image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied;
+    if (!opaqueLayout || image->devicePixelRatio() != 1.0 ||
         t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
         return std::nullopt;
     offset = QPoint(static_cast<int>(t.dx()), static_cast<int>(t.dy()));

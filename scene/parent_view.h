@@ -1,9 +1,10 @@
 #pragma once
 // A parent of the scene (the main window's client area or the detail panel):
 // a widget that paints its own background and its image controls, in creation
-// order, for the damaged area only: straight into Qt's RGB32 backing store
-// where it can, else into an RGB32 image of its own that it then copies. Its windowed children (buttons, panel, radio buttons)
-// are ordinary child widgets stacked above it.
+// order, for the damaged area only: straight into Qt's backing store where
+// its pixel layout allows, else into an RGB32 image of its own that it then
+// copies. Its windowed children (buttons, panel, radio buttons) are ordinary
+// child widgets stacked above it.
 
 #include <QImage>
 #include <QWidget>
@@ -40,6 +41,8 @@ public:
 
     // Called with the error of a picture that failed at its first draw.
     void setErrorSink(std::function<void(const Error&)> sink) { errorSink_ = std::move(sink); }
+    // Called after a paint that decoded a picture from its payload.
+    void setPayloadRelease(std::function<void()> release) { payloadRelease_ = std::move(release); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -69,6 +72,7 @@ private:
     // be drawn into directly (another pixel format, a scaled display).
     QImage backing_;
     std::function<void(const Error&)> errorSink_;
+    std::function<void()> payloadRelease_;
 };
 
 }  // namespace vm::scene

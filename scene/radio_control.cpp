@@ -1,5 +1,6 @@
 #include "scene/radio_control.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QStyleOptionButton>
 
@@ -16,17 +17,18 @@ RadioControl::RadioControl(ParentView& parent) : QRadioButton(&parent), parent_(
 
 void RadioControl::paintEvent(QPaintEvent*)
 {
-    parent_.paintBeneathChild(buffer_, *this);
+    QImage buffer;  // for this paint only, like the buttons'
+    parent_.paintBeneathChild(buffer, *this);
     {
         QStyleOptionButton opt;
         initStyleOption(&opt);
         // The focus mark around the control shows the focus; the style's own
         // focus frame would cover the check mark.
         opt.state &= ~(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange);
-        QPainter painter(&buffer_);
+        QPainter painter(&buffer);
         style()->drawControl(QStyle::CE_RadioButton, &opt, &painter, this);
     }
-    QPainter(this).drawImage(0, 0, buffer_);
+    QPainter(this).drawImage(0, 0, buffer);
 }
 
 }  // namespace vm::scene

@@ -4,7 +4,6 @@
 // an unchecked button asks the scene to check it, which unchecks the others
 // of its parent and runs its handler; a click on the checked one does nothing.
 
-#include <QImage>
 #include <QRadioButton>
 
 namespace vm::scene {
@@ -22,7 +21,6 @@ protected:
 
 private:
     ParentView& parent_;
-    QImage buffer_;
 };
 
 }  // namespace vm::scene

@@ -29,7 +29,7 @@ Error keyed(const std::string& key, const Error& e) { return Error{key + ": " + 
 
 Result<std::unique_ptr<Scene>> Scene::build(ParentView& window, const PayloadSource& payloads,
                                             const HandlerLookup& handlers, SceneHost& host,
-                                            assets::PayloadLifetime lifetime)
+                                            assets::PayloadLifetime lifetime, const PayloadRelease& release)
 {
     std::unique_ptr<Scene> scene(new Scene(window, host));
     Scene& s = *scene;
@@ -38,6 +38,7 @@ Result<std::unique_ptr<Scene>> Scene::build(ParentView& window, const PayloadSou
         QMetaObject::invokeMethod(&window, [&host, e] { host.reportError(e); }, Qt::QueuedConnection);
     };
     window.setErrorSink(reportLater);
+    window.setPayloadRelease(release);
 
     for (ControlId id = 0; id < kControlCount; ++id) {
         const ControlDesign& d = kDesign[id];
@@ -58,6 +59,8 @@ Result<std::unique_ptr<Scene>> Scene::build(ParentView& window, const PayloadSou
             auto picture = assets::Picture::fromPayload(payloads(key), lifetime);
             if (!picture)
                 return keyed(key, picture.error());
+            if (release)
+                release();
             parent.addImage(id, rect, std::move(picture).value(), d.visibleAtStart);
             continue;
         }
@@ -68,6 +71,8 @@ Result<std::unique_ptr<Scene>> Scene::build(ParentView& window, const PayloadSou
                 auto made = assets::Glyph::fromPayload(payloads(key));
                 if (!made)
                     return keyed(key, made.error());
+                if (release)
+                    release();
                 glyph = std::move(made).value();
             }
             auto* button = new BitmapButton(parent, std::move(glyph));
@@ -86,6 +91,7 @@ Result<std::unique_ptr<Scene>> Scene::build(ParentView& window, const PayloadSou
         case Kind::Panel: {
             auto* panel = new ParentView(ParentView::Backdrop::RaisedPanel, &parent);
             panel->setErrorSink(reportLater);
+            panel->setPayloadRelease(release);
             panel->setFocusPolicy(Qt::NoFocus);
             w = panel;
             break;

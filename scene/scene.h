@@ -38,10 +38,11 @@ class Scene final : public SceneOps {
 public:
     // Creates every control on `window`, each picture from its payload. Fails
     // with the first picture that cannot be made or handler that is missing.
-    // Static payloads are kept by view rather than copied.
+    // Static payloads are kept by view rather than copied; `release` is
+    // called whenever payload bytes have been read (see PayloadRelease).
     static Result<std::unique_ptr<Scene>> build(
         ParentView& window, const PayloadSource& payloads, const HandlerLookup& handlers, SceneHost& host,
-        assets::PayloadLifetime lifetime = assets::PayloadLifetime::Transient);
+        assets::PayloadLifetime lifetime = assets::PayloadLifetime::Transient, const PayloadRelease& release = {});
 
     void show(ControlId id) override { setVisible(id, true); }
     void hide(ControlId id) override { setVisible(id, false); }

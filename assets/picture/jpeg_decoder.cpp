@@ -8,6 +8,7 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include "assets/picture/jpeg_header_scan.h"
 #include "assets/picture/limits.h"
 
 namespace vm::assets {
@@ -166,10 +167,16 @@ std::string sizeText(int w, int h) { return std::to_string(w) + " x " + std::to_
 
 Result<JpegHeader> readJpegHeader(std::span<const std::uint8_t> stream)
 {
-    Session s(stream);
+    // A plain stream is read without libjpeg, which then stays out of
+    // memory until the first draw; libjpeg reads every other one.
     JpegHeader header;
-    if (!guarded(s, createStep, nullptr) || !guarded(s, readHeaderStep, &header))
-        return Error{"JPEG header unreadable: " + s.message()};
+    if (auto plain = scanJpegHeader(stream)) {
+        header = *plain;
+    } else {
+        Session s(stream);
+        if (!guarded(s, createStep, nullptr) || !guarded(s, readHeaderStep, &header))
+            return Error{"JPEG header unreadable: " + s.message()};
+    }
 
     if (header.components != 1 && header.components != 3)
         return Error{"JPEG with " + std::to_string(header.components) +

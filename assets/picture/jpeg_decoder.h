@@ -21,7 +21,8 @@ struct JpegHeader {
     bool multiScan = false;  // progressive, or sequential in several scans
 };
 
-// Reads the markers up to the first start-of-scan. Errors: anything libjpeg
+// Reads the markers up to the first start-of-scan: a plain stream by our own
+// scan (jpeg_header_scan.h), any other by libjpeg. Errors: anything libjpeg
 // cannot read there, a component count other than 1 or 3, a picture larger
 // than kMaxPicturePixels.
 Result<JpegHeader> readJpegHeader(std::span<const std::uint8_t> stream);

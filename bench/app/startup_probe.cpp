@@ -7,6 +7,9 @@
 // "tour" starts the archive, then shows every picture once (each portrait,
 // poem and weapon design, one at a time, painted at once) and reports the
 // memory after that, against what the pictures then hold.
+// With VM_SMAPS_DIR set, it also copies /proc/self/smaps into that directory
+// at each phase (application, configured, shown, painted, final), to see
+// which mappings the memory lies in.
 
 #include <QApplication>
 #include <QTimer>
@@ -14,6 +17,7 @@
 #include <cstdio>
 #include <functional>
 #include <cstring>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -36,6 +40,16 @@ long long nowNs()
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
     return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+// Copies this process's smaps into $VM_SMAPS_DIR/<phase>, when set.
+void dumpSmaps(const char* tag)
+{
+    if (const char* dir = std::getenv("VM_SMAPS_DIR")) {
+        std::ifstream in("/proc/self/smaps");
+        std::ofstream out(std::string(dir) + "/" + tag);
+        out << in.rdbuf();
+    }
 }
 
 long statusKb(const char* field)
@@ -64,7 +78,9 @@ public:
             o->removeEventFilter(this);
             QTimer::singleShot(0, [this] {  // after the paint and its flush
                 const long long painted = nowNs();
+                dumpSmaps("painted");
                 const long held = afterwards_();
+                dumpSmaps("final");
                 std::printf("first_paint_ns=%lld vmhwm_kb=%ld vmrss_kb=%ld held_kb=%ld\n", painted,
                             statusKb("VmHWM:"), statusKb("VmRSS:"), held);
                 std::fflush(stdout);
@@ -144,6 +160,7 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     vm::app::ErrorBox errors;
     vm::app::ArchiveApplication app(qtArgc, argv, errors);
+    dumpSmaps("application");
     std::fprintf(stderr, "application_ns=%lld rss_kb=%ld\n", nowNs(), statusKb("VmRSS:"));
     if (empty) {
         QWidget w;
@@ -152,24 +169,32 @@ int main(int argc, char** argv)
         w.show();
         return QApplication::exec();
     }
-    if (auto error = vm::app::configureApplication(vm::assets::embeddedIcon())) {
+    const auto release = [] { vm::assets::releaseEmbeddedPages(); };
+    if (auto error = vm::app::configureApplication(vm::assets::embeddedIcon(), release)) {
         std::fprintf(stderr, "%s\n", error->message.c_str());
         return 1;
     }
+    dumpSmaps("configured");
     std::fprintf(stderr, "configured_ns=%lld rss_kb=%ld\n", nowNs(), statusKb("VmRSS:"));
     NoBoxes boxes;
     std::unique_ptr<FirstPaintReporter> reporter;
     vm::app::ArchiveConfig config;
     config.payloads = vm::assets::embeddedPayload;
     config.payloadLifetime = vm::assets::PayloadLifetime::Static;
+    config.releasePayload = release;
     config.handlers = vm::app::handlerFor;
     config.boxes = &boxes;
     config.errors = &errors;
     config.shown = [&](vm::app::MainWindow& w, vm::scene::Scene& s) {
+        dumpSmaps("shown");
         std::fprintf(stderr, "shown_ns=%lld rss_kb=%ld\n", nowNs(), statusKb("VmRSS:"));
         reporter = std::make_unique<FirstPaintReporter>(w, [&w, &s, touring] {
+            // Counted before the tour: reading the JPEG headers brings their
+            // pages in, which the program's own reading would not.
+            const long held = heldPictureKb(touring);
+            vm::assets::releaseEmbeddedPages();
             if (touring) tour(w, s);
-            return heldPictureKb(touring);
+            return held;
         });
     };
     return vm::app::runArchive(config);

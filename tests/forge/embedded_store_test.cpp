@@ -1,9 +1,14 @@
 // The payloads built into the program are found by key and are exactly the
-// files the forge wrote; nothing else is found.
+// files the forge wrote; nothing else is found. Their pages can be given back
+// and read again.
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "design/catalogue.h"
@@ -73,6 +78,60 @@ TEST(EmbeddedStore, FirstAndLastKeysInSortOrderAreFound)
     std::sort(keys.begin(), keys.end());
     EXPECT_FALSE(assets::embeddedPayload(keys.front()).empty());
     EXPECT_FALSE(assets::embeddedPayload(keys.back()).empty());
+}
+
+// Whether the page holding `p` is mapped into this process now: bit 63 of
+// its /proc/self/pagemap entry. (mincore would not tell: for a file mapping
+// it reports the file's page cache, which keeps the pages.)
+bool pagePresent(int pagemap, const void* p)
+{
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    std::uint64_t entry = 0;
+    const auto offset = static_cast<off_t>(reinterpret_cast<std::uintptr_t>(p) / page * sizeof entry);
+    if (pread(pagemap, &entry, sizeof entry, offset) != static_cast<ssize_t>(sizeof entry))
+        return true;  // unreadable: count it as kept, so the test fails
+    return (entry >> 63) != 0;
+}
+
+// Counts the pages wholly inside a payload that are mapped in.
+std::size_t presentInteriorPages(int pagemap, std::span<const std::uint8_t> bytes)
+{
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = (reinterpret_cast<std::uintptr_t>(bytes.data()) + page - 1) / page * page;
+    const auto last = reinterpret_cast<std::uintptr_t>(bytes.data() + bytes.size()) / page * page;
+    std::size_t present = 0;
+    for (auto a = first; a < last; a += page)
+        present += pagePresent(pagemap, reinterpret_cast<const void*>(a)) ? 1 : 0;
+    return present;
+}
+
+// Read every payload, give the pages back, check none of their interior pages
+// is mapped any more, then read them all again: the same bytes as the files.
+TEST(EmbeddedStore, GivenBackPagesLeaveTheProcessAndReadBackUnchanged)
+{
+    const int pagemap = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(pagemap, 0) << "no /proc/self/pagemap";
+    std::vector<std::span<const std::uint8_t>> payloads{assets::embeddedIcon()};
+    for (const design::AssetEntry& asset : design::kCatalogue)
+        payloads.push_back(assets::embeddedPayload(asset.key));
+
+    std::size_t presentBefore = 0;
+    for (const auto& p : payloads) {
+        volatile std::uint8_t sink = 0;
+        for (std::uint8_t b : p) sink = sink ^ b;  // every byte read, so every page is in
+        presentBefore += presentInteriorPages(pagemap, p);
+    }
+    EXPECT_GT(presentBefore, 1000u);  // about 8 MB of payloads
+
+    EXPECT_GE(assets::releaseEmbeddedPages(), presentBefore * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)));
+    for (const design::AssetEntry& asset : design::kCatalogue)
+        EXPECT_EQ(presentInteriorPages(pagemap, assets::embeddedPayload(asset.key)), 0u) << asset.key;
+    EXPECT_EQ(presentInteriorPages(pagemap, assets::embeddedIcon()), 0u);
+
+    for (const design::AssetEntry& asset : design::kCatalogue)
+        EXPECT_TRUE(sameBytes(assets::embeddedPayload(asset.key), payloadFile(asset.key))) << asset.key;
+    EXPECT_TRUE(sameBytes(assets::embeddedIcon(), payloadFile("MAINICON.ico")));
+    close(pagemap);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "scene/bitmap_button.h"
@@ -459,6 +460,36 @@ TEST_F(SceneFixture, BuildFailsOnThePictureThatCannotBeRead)
             EXPECT_NE(made.error().message.find(c.key), std::string::npos) << made.error().message;
         }
     }
+}
+
+// The scene says when payload bytes have been read, so the program can give
+// their pages back: once for each picture and glyph it makes, and after a
+// paint that decoded a JPEG picture; a paint that decodes nothing says
+// nothing.
+TEST_F(SceneFixture, EachPayloadReadIsFollowedByARelease)
+{
+    int releases = 0;
+    auto made = scene::Scene::build(*window, assets.source(), recordingHandlers(), host,
+                                    assets::PayloadLifetime::Transient, [&releases] { ++releases; });
+    ASSERT_TRUE(made.ok()) << made.error().message;
+    scene = std::move(made).value();
+    const auto assetsMade = std::count_if(design::kDesign.begin(), design::kDesign.end(),
+                                          [](const auto& d) { return d.picture != design::PictureProp::None; });
+    EXPECT_EQ(releases, assetsMade);
+
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->repaint();
+    EXPECT_EQ(releases, assetsMade) << "every JPEG picture is hidden at start";
+
+    scene->show(id("Arvenel"));
+    window->repaint();
+    EXPECT_EQ(releases, assetsMade + 1) << "the portrait's first paint decodes it";
+    scene->hide(id("Arvenel"));
+    window->repaint();
+    scene->show(id("Arvenel"));
+    window->repaint();
+    EXPECT_EQ(releases, assetsMade + 1) << "its raster is held, so nothing is read again";
 }
 
 TEST_F(SceneFixture, AMissingHandlerIsAnErrorOfTheDesign)
