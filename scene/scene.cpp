@@ -10,6 +10,7 @@
 
 #include "scene/bitmap_button.h"
 #include "scene/parent_view.h"
+#include "scene/picture_batch.h"
 #include "scene/radio_control.h"
 
 namespace vm::scene {
@@ -39,6 +40,16 @@ Result<std::unique_ptr<Scene>> Scene::build(ParentView& window, const PayloadSou
     };
     window.setErrorSink(reportLater);
 
+    // Every image control's picture is made up front, on all cores; the
+    // loop takes them in creation order, so the first failure it meets is
+    // the one a control-by-control creation reports.
+    std::vector<std::span<const std::uint8_t>> imagePayloads;
+    for (const ControlDesign& d : kDesign)
+        if (d.kind == Kind::Image)
+            imagePayloads.push_back(payloads(assetKey(d)));
+    auto pictures = makePictures(imagePayloads, lifetime);
+    auto nextPicture = pictures.begin();
+
     for (ControlId id = 0; id < kControlCount; ++id) {
         const ControlDesign& d = kDesign[id];
         ParentView& parent = s.parentView(d.parent);
@@ -54,10 +65,9 @@ Result<std::unique_ptr<Scene>> Scene::build(ParentView& window, const PayloadSou
         QWidget* w = nullptr;
         switch (d.kind) {
         case Kind::Image: {
-            const std::string key = assetKey(d);
-            auto picture = assets::Picture::fromPayload(payloads(key), lifetime);
+            auto& picture = *nextPicture++;
             if (!picture)
-                return keyed(key, picture.error());
+                return keyed(assetKey(d), picture.error());
             parent.addImage(id, rect, std::move(picture).value(), d.visibleAtStart);
             continue;
         }

@@ -461,6 +461,52 @@ TEST_F(SceneFixture, BuildFailsOnThePictureThatCannotBeRead)
     }
 }
 
+// The pictures are made on several threads, largest first; the error
+// reported is still the first one in creation order, whatever its size, and
+// a design fault in an earlier control comes before a later bad picture.
+TEST_F(SceneFixture, BuildReportsTheFirstFailureInCreationOrder)
+{
+    const auto badPng = [](std::size_t junkBytes) {
+        const std::string tag = "\x09TPngImage";
+        std::vector<std::uint8_t> p(tag.size() + junkBytes, 'x');
+        std::copy(tag.begin(), tag.end(), p.begin());
+        return p;
+    };
+    auto notBmp = SyntheticAssets::bmpFile(144, 35, 0, 0);
+    notBmp[0] = 'X';
+    struct Case {
+        std::vector<std::pair<const char*, std::vector<std::uint8_t>>> damaged;
+        const char* missingHandler;  // or nullptr
+        const char* reported;
+    };
+    const Case cases[] = {
+        {{{"Image29.Picture", badPng(16)}, {"背景.Picture", badPng(400000)}}, nullptr, "Image29.Picture"},
+        {{{"Image34.Picture", badPng(400000)}, {"Image1.Picture", SyntheticAssets::taggedLength("TBitmap", notBmp)}},
+         nullptr, "Image1.Picture"},
+        {{{"Image3.Picture", badPng(16)}}, "BitBtn7Click", "BitBtn7Click"},
+        {{{"Mirel.Picture", badPng(16)}}, "BitBtn7Click", "Mirel.Picture"},
+    };
+    for (const Case& c : cases) {
+        SyntheticAssets local;
+        for (const auto& [key, payload] : c.damaged)
+            local.replace(key, payload);
+        const std::string missing = c.missingHandler ? c.missingHandler : "";
+        scene::ParentView parent(scene::ParentView::Backdrop::White);
+        auto made = scene::Scene::build(parent, local.source(),
+                                        [&](std::string_view name) -> scene::Handler {
+                                            return name == missing ? nullptr : recordingHandlers()(name);
+                                        },
+                                        host);
+        ASSERT_FALSE(made.ok()) << c.reported;
+        EXPECT_NE(made.error().message.find(c.reported), std::string::npos) << made.error().message;
+        for (const auto& [key, payload] : c.damaged) {
+            if (std::string(key) != c.reported) {
+                EXPECT_EQ(made.error().message.find(key), std::string::npos) << made.error().message;
+            }
+        }
+    }
+}
+
 TEST_F(SceneFixture, AMissingHandlerIsAnErrorOfTheDesign)
 {
     scene::ParentView parent(scene::ParentView::Backdrop::White);
