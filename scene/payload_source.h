@@ -13,10 +13,11 @@ namespace vm::scene {
 // span when there is none.
 using PayloadSource = std::function<std::span<const std::uint8_t>(std::string_view key)>;
 
-// Called each time the reading of payload bytes is over for now: after each
-// picture or glyph is made, and after a paint that decoded a JPEG picture
-// from its stream. The program gives the pages of its embedded payloads
-// back to the system here; an empty function keeps everything.
+// Called each time the reading of payload bytes is over for now: after the
+// image controls' pictures are made, after each glyph, and after a paint
+// that decoded a JPEG picture from its stream. The program gives the pages
+// of its embedded payloads back to the system here; an empty function keeps
+// everything.
 using PayloadRelease = std::function<void()>;
 
 }  // namespace vm::scene

@@ -10,6 +10,7 @@
 
 #include "scene/bitmap_button.h"
 #include "scene/parent_view.h"
+#include "scene/picture_batch.h"
 #include "scene/radio_control.h"
 
 namespace vm::scene {
@@ -40,6 +41,18 @@ Result<std::unique_ptr<Scene>> Scene::build(ParentView& window, const PayloadSou
     window.setErrorSink(reportLater);
     window.setPayloadRelease(release);
 
+    // Every image control's picture is made up front, on all cores; the
+    // loop takes them in creation order, so the first failure it meets is
+    // the one a control-by-control creation reports.
+    std::vector<std::span<const std::uint8_t>> imagePayloads;
+    for (const ControlDesign& d : kDesign)
+        if (d.kind == Kind::Image)
+            imagePayloads.push_back(payloads(assetKey(d)));
+    auto pictures = makePictures(imagePayloads, lifetime);
+    if (release)
+        release();
+    auto nextPicture = pictures.begin();
+
     for (ControlId id = 0; id < kControlCount; ++id) {
         const ControlDesign& d = kDesign[id];
         ParentView& parent = s.parentView(d.parent);
@@ -55,12 +68,9 @@ Result<std::unique_ptr<Scene>> Scene::build(ParentView& window, const PayloadSou
         QWidget* w = nullptr;
         switch (d.kind) {
         case Kind::Image: {
-            const std::string key = assetKey(d);
-            auto picture = assets::Picture::fromPayload(payloads(key), lifetime);
+            auto& picture = *nextPicture++;
             if (!picture)
-                return keyed(key, picture.error());
-            if (release)
-                release();
+                return keyed(assetKey(d), picture.error());
             parent.addImage(id, rect, std::move(picture).value(), d.visibleAtStart);
             continue;
         }

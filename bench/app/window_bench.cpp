@@ -17,6 +17,7 @@
 #include "app/shell.h"
 #include "assets/embedded/asset_store.h"
 #include "scene/parent_view.h"
+#include "scene/picture_batch.h"
 #include "scene/scene.h"
 
 namespace {
@@ -100,6 +101,34 @@ void BM_DecodeStartAssets(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DecodeStartAssets)->Unit(benchmark::kMillisecond);
+
+// The image controls' pictures, as window creation makes them: one by one,
+// and as one batch over the cores.
+std::vector<std::span<const std::uint8_t>> imagePayloads()
+{
+    std::vector<std::span<const std::uint8_t>> payloads;
+    for (const auto& d : design::kDesign)
+        if (d.kind == design::Kind::Image)
+            payloads.push_back(assets::embeddedPayload(std::string(d.name) + ".Picture"));
+    return payloads;
+}
+
+void BM_MakeWindowPictures_OneByOne(benchmark::State& state)
+{
+    const auto payloads = imagePayloads();
+    for (auto _ : state)
+        for (const auto& p : payloads)
+            benchmark::DoNotOptimize(assets::Picture::fromPayload(p, assets::PayloadLifetime::Static));
+}
+BENCHMARK(BM_MakeWindowPictures_OneByOne)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_MakeWindowPictures_Batch(benchmark::State& state)
+{
+    const auto payloads = imagePayloads();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scene::makePictures(payloads, assets::PayloadLifetime::Static));
+}
+BENCHMARK(BM_MakeWindowPictures_Batch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The start scene, built once for the repaint figures.
 struct StartScene {

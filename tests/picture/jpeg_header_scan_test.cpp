@@ -113,8 +113,9 @@ TEST(JpegHeaderScan, AnswersOnlyWhereLibjpegAgrees)
         for (std::size_t cut = 0; cut < header; ++cut) {
             const Bytes shorter(b.stream.begin(), b.stream.begin() + static_cast<std::ptrdiff_t>(cut));
             const auto scanned = scanJpegHeader(shorter);
-            if (scanned)
+            if (scanned) {
                 EXPECT_EQ(facts(scanned), facts(libjpegHeader(shorter))) << b.name << ": cut at " << cut;
+            }
         }
     }
 }

@@ -473,8 +473,11 @@ TEST_F(SceneFixture, EachPayloadReadIsFollowedByARelease)
                                     assets::PayloadLifetime::Transient, [&releases] { ++releases; });
     ASSERT_TRUE(made.ok()) << made.error().message;
     scene = std::move(made).value();
-    const auto assetsMade = std::count_if(design::kDesign.begin(), design::kDesign.end(),
-                                          [](const auto& d) { return d.picture != design::PictureProp::None; });
+    // The image controls' pictures are made as one batch and released
+    // together; each button glyph is released once it is made.
+    const auto glyphs = std::count_if(design::kDesign.begin(), design::kDesign.end(),
+                                      [](const auto& d) { return d.picture == design::PictureProp::Glyph; });
+    const auto assetsMade = glyphs + 1;
     EXPECT_EQ(releases, assetsMade);
 
     window->show();
@@ -490,6 +493,52 @@ TEST_F(SceneFixture, EachPayloadReadIsFollowedByARelease)
     scene->show(id("Arvenel"));
     window->repaint();
     EXPECT_EQ(releases, assetsMade + 1) << "its raster is held, so nothing is read again";
+}
+
+// The pictures are made on several threads, largest first; the error
+// reported is still the first one in creation order, whatever its size, and
+// a design fault in an earlier control comes before a later bad picture.
+TEST_F(SceneFixture, BuildReportsTheFirstFailureInCreationOrder)
+{
+    const auto badPng = [](std::size_t junkBytes) {
+        const std::string tag = "\x09TPngImage";
+        std::vector<std::uint8_t> p(tag.size() + junkBytes, 'x');
+        std::copy(tag.begin(), tag.end(), p.begin());
+        return p;
+    };
+    auto notBmp = SyntheticAssets::bmpFile(144, 35, 0, 0);
+    notBmp[0] = 'X';
+    struct Case {
+        std::vector<std::pair<const char*, std::vector<std::uint8_t>>> damaged;
+        const char* missingHandler;  // or nullptr
+        const char* reported;
+    };
+    const Case cases[] = {
+        {{{"Image29.Picture", badPng(16)}, {"背景.Picture", badPng(400000)}}, nullptr, "Image29.Picture"},
+        {{{"Image34.Picture", badPng(400000)}, {"Image1.Picture", SyntheticAssets::taggedLength("TBitmap", notBmp)}},
+         nullptr, "Image1.Picture"},
+        {{{"Image3.Picture", badPng(16)}}, "BitBtn7Click", "BitBtn7Click"},
+        {{{"Mirel.Picture", badPng(16)}}, "BitBtn7Click", "Mirel.Picture"},
+    };
+    for (const Case& c : cases) {
+        SyntheticAssets local;
+        for (const auto& [key, payload] : c.damaged)
+            local.replace(key, payload);
+        const std::string missing = c.missingHandler ? c.missingHandler : "";
+        scene::ParentView parent(scene::ParentView::Backdrop::White);
+        auto made = scene::Scene::build(parent, local.source(),
+                                        [&](std::string_view name) -> scene::Handler {
+                                            return name == missing ? nullptr : recordingHandlers()(name);
+                                        },
+                                        host);
+        ASSERT_FALSE(made.ok()) << c.reported;
+        EXPECT_NE(made.error().message.find(c.reported), std::string::npos) << made.error().message;
+        for (const auto& [key, payload] : c.damaged) {
+            if (std::string(key) != c.reported) {
+                EXPECT_EQ(made.error().message.find(key), std::string::npos) << made.error().message;
+            }
+        }
+    }
 }
 
 TEST_F(SceneFixture, AMissingHandlerIsAnErrorOfTheDesign)
