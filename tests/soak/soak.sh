@@ -14,9 +14,8 @@
 # Writes soak-rss.txt (one line per sample: resident memory, and how much
 # of it is anonymous: heap and buffers, not mapped files), the action log
 # and the final screenshots into $SOAK_OUT (default: the current
-# directory). SOAK_LIMIT_KIB
-# sets the allowed growth (0: report only, for sanitizer builds, whose
-# quarantine keeps freed memory on purpose).
+# directory). SOAK_LIMIT_KIB sets the allowed growth (0: report only, for
+# sanitizer builds, whose quarantine keeps freed memory on purpose).
 EXE=${1:?program to run}
 ACTIONS=${2:-1000}
 SEED=${3:-$((10#$(date +%N) % 32768))}
