@@ -88,10 +88,14 @@ decoders() {
   run_bench "$picture" 'surface_1024x640/memcpy$' picture
   run_bench "$picture" 'surface_1024x640/blend_all_partial/avx2$' picture
   run_bench "$picture" 'surface_1024x640/blend_all_partial/sse2$' picture
-  local inflate copy
-  inflate=$(awk -F, '$1 ~ /InflateOnly\/1024\/640\/0"/ {gsub(/"/, "", $1); print $1; exit}' "$tmp/png.csv")
+  local copy
   goal "PNG, all payloads, vs libpng" "$(ratio "$(bench_time png BM_Payloads/Ours)" "$(bench_time png BM_Payloads/Libpng)")" 0.6
-  goal "PNG frame vs inflate alone" "$(ratio "$(bench_time png BM_Ours/1024/640/0)" "$(bench_time png "$inflate")")" 1.1
+  # The frame inflates in one libdeflate call, so libdeflate alone is its
+  # floor; zlib alone is shown beside it for comparison with older figures.
+  goal "PNG frame vs inflate alone (libdeflate)" \
+    "$(ratio "$(bench_time png BM_Ours/1024/640/0)" "$(bench_time png BM_LibdeflateInflateOnly/1024/640/0)")" 1.1
+  goal "PNG frame vs zlib inflate alone (for comparison)" \
+    "$(ratio "$(bench_time png BM_Ours/1024/640/0)" "$(bench_time png BM_ZlibInflateOnly/1024/640/0)")" 1.1
   goal "JPEG first draw vs libjpeg, same settings" "$(ratio "$(bench_time picture portrait_500x371/decode_picture)" \
     "$(bench_time picture portrait_500x371/decode_libjpeg_djpeg_settings)")" 1.03
   copy=$(bench_time picture surface_1024x640/memcpy)
