@@ -48,6 +48,7 @@ public:
     {
         return std::clamp<std::size_t>(kBatchBytes / stride, 1, rows);
     }
+    static constexpr bool kRowsStay = false;  // the next batch overwrites this one
     Check take(std::size_t bytes, std::uint8_t*& rows)
     {
         if (batch_.size() < bytes)
@@ -64,7 +65,14 @@ private:
 class WholeRows {
 public:
     explicit WholeRows(std::uint8_t* data) : next_(data) {}
-    static std::size_t batchRows(std::size_t, std::uint32_t rows) { return rows; }
+    // The rows are all there; batches only keep the raster growing a little
+    // at a time, so that its zero-filling stays in cache until the rows are
+    // written over it. A multiple of four keeps runs of rows together.
+    static std::size_t batchRows(std::size_t stride, std::uint32_t rows)
+    {
+        return std::min<std::size_t>(std::max<std::size_t>(kBatchBytes / stride / 4 * 4, 4), rows);
+    }
+    static constexpr bool kRowsStay = true;
     Check take(std::size_t bytes, std::uint8_t*& rows)
     {
         rows = next_;
@@ -100,6 +108,19 @@ Check decodePass(Rows& source, const ColourModel& model, std::uint32_t width, st
         for (std::uint32_t r = 0; r < n; ++r, ++y) {
             std::uint8_t* row = batch + r * stride;
             std::uint8_t* next = row + stride;
+            if (bpp == 4 && r + 3 < n && row[0] == kAverage && next[0] == kAverage && next[stride] == kAverage &&
+                next[2 * stride] == kAverage) {
+                // Four Average rows, the commonest run in photographs: undone
+                // side by side.
+                unfilterAverageQuad4(row + 1, stride, above, rowBytes);
+                std::uint32_t* pixels = out.data() + first + std::size_t{r} * width;
+                for (std::size_t k = 0; k < 4; ++k)
+                    expandRow(model, row + k * stride + 1, pixels + k * width, width);
+                above = row + 3 * stride + 1;
+                r += 3;
+                y += 3;
+                continue;
+            }
             if (bpp == 4 && r + 1 < n && next[0] == row[0] && (row[0] == kAverage || row[0] == kPaeth)) {
                 // Two Average or Paeth rows in a row, the slow filters and the
                 // commonest in photographs: undone together.
@@ -121,8 +142,10 @@ Check decodePass(Rows& source, const ColourModel& model, std::uint32_t width, st
             above = row + 1;
         }
         // The next batch may overwrite this one: keep its last row as the prior.
-        std::memcpy(prior.data(), above, rowBytes);
-        above = prior.data();
+        if constexpr (!Rows::kRowsStay) {
+            std::memcpy(prior.data(), above, rowBytes);
+            above = prior.data();
+        }
     }
     return std::nullopt;
 }

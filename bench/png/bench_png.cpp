@@ -196,6 +196,34 @@ void BM_UnfilterRow(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(row.size()));
 }
 
+// Four Average rows of 1024 RGBA pixels, a stride apart as in the inflated
+// data: undone side by side (arg 1) or one row after another (arg 0).
+void BM_UnfilterAverageQuad(benchmark::State& state)
+{
+    const std::size_t length = 4096, stride = length + 1;
+    Bytes prior(length), rows(4 * stride), work(rows.size());
+    std::uint32_t noise = 1;
+    for (auto* v : {&prior, &rows})
+        for (auto& b : *v) {
+            noise = noise * 1664525u + 1013904223u;
+            b = static_cast<std::uint8_t>(noise >> 24);
+        }
+    for (auto _ : state) {
+        work = rows;
+        if (state.range(0)) {
+            vm::png::unfilterAverageQuad4(work.data() + 1, stride, prior.data(), length);
+        } else {
+            const std::uint8_t* above = prior.data();
+            for (std::size_t r = 0; r < 4; ++r) {
+                vm::png::unfilterRow(3, work.data() + r * stride + 1, above, length, 4);
+                above = work.data() + r * stride + 1;
+            }
+        }
+        benchmark::DoNotOptimize(work.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(4 * length));
+}
+
 // The program's own PNG payloads, when the forge has written them: set
 // VM_PNG_PAYLOADS to its payload directory (build/release/assets/payloads).
 // Each payload is the tag byte 9, "TPngImage", then the PNG stream.
@@ -249,6 +277,7 @@ void registerPayloadBenchmarks()
 }  // namespace
 
 BENCHMARK(BM_UnfilterRow)->DenseRange(1, 4);
+BENCHMARK(BM_UnfilterAverageQuad)->Arg(0)->Arg(1);
 BENCHMARK(BM_ZlibInflateOnly)->Args({1024, 640, 0})->Args({1024, 640, 1})->Args({213, 58, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibdeflateInflateOnly)->Args({1024, 640, 0})->Args({1024, 640, 1})->Args({213, 58, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ours)->Args({1024, 640, 0})->Args({1024, 640, 1})->Args({213, 58, 0})->Unit(benchmark::kMillisecond);
