@@ -247,8 +247,7 @@ void transpose4(__m128i& r0, __m128i& r1, __m128i& r2, __m128i& r3)
 }
 
 // The complement of the pixel at `above` in lane 0, lanes 1-3 from lanes 0-2
-// of `state`: one shuffle, the rest is a load and two logic operations,
-// which leave the shuffle unit to the transposes.
+// of `state`.
 __m128i shiftedIn(__m128i state, const std::uint8_t* above)
 {
     const __m128i lane0Ones = _mm_cvtsi32_si128(-1);

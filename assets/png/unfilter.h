@@ -56,6 +56,10 @@ void unfilterPair4(std::uint8_t filter, std::uint8_t* first, std::uint8_t* secon
 // chains from pixel to pixel run side by side in one register.
 void unfilterAverageQuad4(std::uint8_t* first, std::size_t stride, const std::uint8_t* prior, std::size_t length);
 
+// The same for eight consecutive Average rows, with AVX2; returns false, and
+// leaves the rows as they are, when the CPU (or the build) has no AVX2.
+bool unfilterAverageOctet4(std::uint8_t* first, std::size_t stride, const std::uint8_t* prior, std::size_t length);
+
 // The plain byte-by-byte rule for every filter, used to check the fast paths.
 bool unfilterRowReference(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prior, std::size_t length,
                           int bpp);

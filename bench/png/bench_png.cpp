@@ -196,12 +196,13 @@ void BM_UnfilterRow(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(row.size()));
 }
 
-// Four Average rows of 1024 RGBA pixels, a stride apart as in the inflated
-// data: undone side by side (arg 1) or one row after another (arg 0).
-void BM_UnfilterAverageQuad(benchmark::State& state)
+// Eight Average rows of 1024 RGBA pixels, a stride apart as in the inflated
+// data, undone one row after another (arg 0), four side by side (arg 1) or
+// eight side by side (arg 2, AVX2).
+void BM_UnfilterAverageRuns(benchmark::State& state)
 {
     const std::size_t length = 4096, stride = length + 1;
-    Bytes prior(length), rows(4 * stride), work(rows.size());
+    Bytes prior(length), rows(8 * stride), work(rows.size());
     std::uint32_t noise = 1;
     for (auto* v : {&prior, &rows})
         for (auto& b : *v) {
@@ -210,18 +211,25 @@ void BM_UnfilterAverageQuad(benchmark::State& state)
         }
     for (auto _ : state) {
         work = rows;
-        if (state.range(0)) {
-            vm::png::unfilterAverageQuad4(work.data() + 1, stride, prior.data(), length);
+        std::uint8_t* first = work.data() + 1;
+        if (state.range(0) == 2) {
+            if (!vm::png::unfilterAverageOctet4(first, stride, prior.data(), length)) {
+                state.SkipWithError("this CPU lacks AVX2");
+                break;
+            }
+        } else if (state.range(0) == 1) {
+            vm::png::unfilterAverageQuad4(first, stride, prior.data(), length);
+            vm::png::unfilterAverageQuad4(first + 4 * stride, stride, first + 3 * stride, length);
         } else {
             const std::uint8_t* above = prior.data();
-            for (std::size_t r = 0; r < 4; ++r) {
-                vm::png::unfilterRow(3, work.data() + r * stride + 1, above, length, 4);
-                above = work.data() + r * stride + 1;
+            for (std::size_t r = 0; r < 8; ++r) {
+                vm::png::unfilterRow(3, first + r * stride, above, length, 4);
+                above = first + r * stride;
             }
         }
         benchmark::DoNotOptimize(work.data());
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(4 * length));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(8 * length));
 }
 
 // The program's own PNG payloads, when the forge has written them: set
@@ -277,7 +285,7 @@ void registerPayloadBenchmarks()
 }  // namespace
 
 BENCHMARK(BM_UnfilterRow)->DenseRange(1, 4);
-BENCHMARK(BM_UnfilterAverageQuad)->Arg(0)->Arg(1);
+BENCHMARK(BM_UnfilterAverageRuns)->DenseRange(0, 2);
 BENCHMARK(BM_ZlibInflateOnly)->Args({1024, 640, 0})->Args({1024, 640, 1})->Args({213, 58, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibdeflateInflateOnly)->Args({1024, 640, 0})->Args({1024, 640, 1})->Args({213, 58, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ours)->Args({1024, 640, 0})->Args({1024, 640, 1})->Args({213, 58, 0})->Unit(benchmark::kMillisecond);
