@@ -268,16 +268,17 @@ void unfilterAverageQuad4(std::uint8_t* first, std::size_t stride, const std::ui
     // One step with every lane checked: before the last row starts, and
     // after the first row ends.
     const auto edgeStep = [&](std::size_t s) {
-        alignas(16) std::uint32_t x[4] = {};
         static constexpr std::uint8_t kNothing[4] = {};
         const std::uint8_t* above = s < n ? prior + 4 * s : kNothing;
+        int x[4];
         for (std::size_t r = 0; r < 4; ++r) {
             const std::size_t k = s - r * kQuadLag;
-            if (s >= r * kQuadLag && k < n)
-                x[r] = load32(rows[r] + 4 * k);
+            x[r] = s >= r * kQuadLag && k < n ? static_cast<int>(load32(rows[r] + 4 * k)) : 0;
         }
-        const __m128i state = _mm_sub_epi8(_mm_avg_epu8(back1, shiftedIn(back2, above)),
-                                           _mm_load_si128(reinterpret_cast<const __m128i*>(x)));
+        // Built from the values, not loaded from the array: a wide load of
+        // narrow stores just made would wait for them to retire.
+        const __m128i state =
+            _mm_sub_epi8(_mm_avg_epu8(back1, shiftedIn(back2, above)), _mm_setr_epi32(x[0], x[1], x[2], x[3]));
         alignas(16) std::uint32_t out[4];
         _mm_store_si128(reinterpret_cast<__m128i*>(out), _mm_xor_si128(state, ones));
         for (std::size_t r = 0; r < 4; ++r) {

@@ -64,13 +64,14 @@ __attribute__((target("avx2"))) void edgeStep(Octet& o, const std::uint8_t* prio
 {
     static constexpr std::uint8_t kNothing[4] = {};
     const __m256i ones = _mm256_set1_epi8(-1);
-    alignas(32) std::uint32_t x[kRows] = {};
+    int x[kRows];
     for (std::size_t r = 0; r < kRows; ++r)
-        if (s >= r * kLag && s - r * kLag < o.n)
-            x[r] = load32(o.rows[r] + 4 * (s - r * kLag));
-    const __m256i state =
-        _mm256_sub_epi8(_mm256_avg_epu8(o.back1, notAbove(o.back3, s < o.n ? prior + 4 * s : kNothing)),
-                        _mm256_load_si256(reinterpret_cast<const __m256i*>(x)));
+        x[r] = s >= r * kLag && s - r * kLag < o.n ? static_cast<int>(load32(o.rows[r] + 4 * (s - r * kLag))) : 0;
+    // Built from the values, not loaded from the array: a wide load of
+    // narrow stores just made would wait for them to retire.
+    const __m256i filtered = _mm256_setr_epi32(x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7]);
+    const __m256i state = _mm256_sub_epi8(
+        _mm256_avg_epu8(o.back1, notAbove(o.back3, s < o.n ? prior + 4 * s : kNothing)), filtered);
     alignas(32) std::uint32_t out[kRows];
     _mm256_store_si256(reinterpret_cast<__m256i*>(out), _mm256_xor_si256(state, ones));
     for (std::size_t r = 0; r < kRows; ++r)
