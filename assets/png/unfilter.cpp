@@ -275,8 +275,8 @@ void unfilterAverageQuad4(std::uint8_t* first, std::size_t stride, const std::ui
             const std::size_t k = s - r * kQuadLag;
             x[r] = s >= r * kQuadLag && k < n ? static_cast<int>(load32(rows[r] + 4 * k)) : 0;
         }
-        // Built from the values, not loaded from the array: a wide load of
-        // narrow stores just made would wait for them to retire.
+        // Built from the values, not loaded from an array: a wide load over
+        // narrow stores just made cannot take its bytes from them in flight.
         const __m128i state =
             _mm_sub_epi8(_mm_avg_epu8(back1, shiftedIn(back2, above)), _mm_setr_epi32(x[0], x[1], x[2], x[3]));
         alignas(16) std::uint32_t out[4];

@@ -67,8 +67,8 @@ __attribute__((target("avx2"))) void edgeStep(Octet& o, const std::uint8_t* prio
     int x[kRows];
     for (std::size_t r = 0; r < kRows; ++r)
         x[r] = s >= r * kLag && s - r * kLag < o.n ? static_cast<int>(load32(o.rows[r] + 4 * (s - r * kLag))) : 0;
-    // Built from the values, not loaded from the array: a wide load of
-    // narrow stores just made would wait for them to retire.
+    // Built from the values, not loaded from an array: a wide load over
+    // narrow stores just made cannot take its bytes from them in flight.
     const __m256i filtered = _mm256_setr_epi32(x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7]);
     const __m256i state = _mm256_sub_epi8(
         _mm256_avg_epu8(o.back1, notAbove(o.back3, s < o.n ? prior + 4 * s : kNothing)), filtered);
