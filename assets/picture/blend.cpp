@@ -180,15 +180,4 @@ void blendRow(std::uint32_t* dst, const std::uint32_t* src, std::size_t n)
     best(dst, src, n);
 }
 
-void copyRgbRow(std::uint32_t* dst, const std::uint8_t* rgb, std::size_t n)
-{
-    for (std::size_t i = 0; i < n; ++i, rgb += 3)
-        dst[i] = kOpaque | std::uint32_t{rgb[0]} << 16 | std::uint32_t{rgb[1]} << 8 | rgb[2];
-}
-
-void copyGreyRow(std::uint32_t* dst, const std::uint8_t* grey, std::size_t n)
-{
-    for (std::size_t i = 0; i < n; ++i) dst[i] = kOpaque | std::uint32_t{grey[i]} * 0x010101u;
-}
-
 }  // namespace vm::assets

@@ -1,6 +1,6 @@
 #pragma once
 // Pixel rows onto an RGB32 surface (0xffRRGGBB): the alpha blend of PNG
-// pictures and the plain copies of JPEG and BMP rasters.
+// pictures (the plain copies of JPEG rasters are in copy_rows.h).
 
 #include <cstddef>
 #include <cstdint>
@@ -25,9 +25,5 @@ void blendRow(std::uint32_t* dst, const std::uint32_t* src, std::size_t n);
 enum class BlendPath { Scalar, Sse2, Avx2 };
 std::vector<BlendPath> availableBlendPaths();
 void blendRowWith(BlendPath path, std::uint32_t* dst, const std::uint32_t* src, std::size_t n);
-
-// Opaque rows: 3-byte R, G, B or 1-byte grey samples to 0xffRRGGBB.
-void copyRgbRow(std::uint32_t* dst, const std::uint8_t* rgb, std::size_t n);
-void copyGreyRow(std::uint32_t* dst, const std::uint8_t* grey, std::size_t n);
 
 }  // namespace vm::assets

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "assets/error.h"
+#include "assets/picture/default_init_allocator.h"
 
 namespace vm::assets {
 
@@ -28,13 +29,15 @@ struct JpegHeader {
 Result<JpegHeader> readJpegHeader(std::span<const std::uint8_t> stream);
 
 // A decoded raster: `components` bytes per pixel (R, G, B or grey), top row
-// first. Only the first `rowsDecoded` rows are valid and stored.
+// first. Only the first `rowsDecoded` rows are valid and stored. The samples
+// are not zero-filled when allocated: libjpeg writes every row it decodes,
+// and a damaged stream's raster is cut down to the rows it reached.
 struct JpegRaster {
     int width = 0;
     int height = 0;
     int components = 0;
     int rowsDecoded = 0;
-    std::vector<std::uint8_t> samples;
+    std::vector<std::uint8_t, DefaultInitAllocator<std::uint8_t>> samples;
 
     const std::uint8_t* row(int y) const
     {

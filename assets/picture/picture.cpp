@@ -8,6 +8,7 @@
 
 #include "assets/picture/blend.h"
 #include "assets/picture/bmp_decoder.h"
+#include "assets/picture/copy_rows.h"
 #include "assets/picture/jpeg_decoder.h"
 #include "assets/picture/payload.h"
 #include "assets/png/png_decoder.h"

@@ -6,6 +6,11 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// The shuffle paths: x86 with little-endian words, chosen at run time.
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__SSE2__)
+#include <immintrin.h>
+#define VM_EXPAND_X86 1
+#endif
 
 #include "assets/png/byte_order.h"
 
@@ -125,7 +130,9 @@ ColourModel makeColourModel(const ChunkSummary& chunks)
     return m;
 }
 
-void packRgba8(const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
+namespace {
+
+void packPlain(const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
 {
     // Little-endian words read 0xAABBGGRR: keep alpha and green, swap red
     // and blue. Four pixels per step with SSE2, then one at a time.
@@ -145,6 +152,76 @@ void packRgba8(const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
         const std::uint8_t* p = row + 4 * x;
         out[x] = argb(p[3], p[0], p[1], p[2]);
     }
+}
+
+#if VM_EXPAND_X86
+// The same swap as one byte shuffle: 4 pixels a step with SSSE3, 8 with AVX2.
+__attribute__((target("ssse3"))) void packSsse3(const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
+{
+    const __m128i order = _mm_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+    std::size_t x = 0;
+    for (; x + 4 <= width; x += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                         _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * x)), order));
+    packPlain(row + 4 * x, out + x, static_cast<std::uint32_t>(width - x));
+}
+
+__attribute__((target("avx2"))) void packAvx2(const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
+{
+    const __m256i order = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15,  //
+                                           2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+    std::size_t x = 0;
+    for (; x + 8 <= width; x += 8)
+        _mm256_storeu_si256(
+            reinterpret_cast<__m256i*>(out + x),
+            _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + 4 * x)), order));
+    // The tail runs legacy SSE code: clear the upper halves first.
+    _mm256_zeroupper();
+    packSsse3(row + 4 * x, out + x, static_cast<std::uint32_t>(width - x));
+}
+#endif
+
+using PackFn = void (*)(const std::uint8_t*, std::uint32_t*, std::uint32_t);
+
+PackFn packImplementation(PackPath path)
+{
+    switch (path) {
+#if VM_EXPAND_X86
+    case PackPath::Avx2: return packAvx2;
+    case PackPath::Ssse3: return packSsse3;
+#else
+    case PackPath::Avx2:
+    case PackPath::Ssse3:
+#endif
+    case PackPath::Plain: break;
+    }
+    return packPlain;
+}
+
+}  // namespace
+
+std::vector<PackPath> availablePackPaths()
+{
+    std::vector<PackPath> paths{PackPath::Plain};
+#if VM_EXPAND_X86
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("ssse3"))
+        paths.push_back(PackPath::Ssse3);
+    if (__builtin_cpu_supports("avx2"))
+        paths.push_back(PackPath::Avx2);
+#endif
+    return paths;
+}
+
+void packRgba8With(PackPath path, const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
+{
+    packImplementation(path)(row, out, width);
+}
+
+void packRgba8(const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
+{
+    static const PackFn best = packImplementation(availablePackPaths().back());
+    best(row, out, width);
 }
 
 void expandRow(const ColourModel& m, const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)

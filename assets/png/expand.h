@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "assets/png/chunk_reader.h"
 
@@ -28,7 +29,14 @@ constexpr std::uint8_t reduce16(std::uint32_t v) { return static_cast<std::uint8
 // Converts `width` pixels of one unfiltered row.
 void expandRow(const ColourModel& model, const std::uint8_t* row, std::uint32_t* out, std::uint32_t width);
 
-// The fast path for 8-bit RGBA: R,G,B,A bytes to 0xAARRGGBB.
+// The fast path for 8-bit RGBA: R,G,B,A bytes to 0xAARRGGBB, on the
+// fastest path the CPU offers.
 void packRgba8(const std::uint8_t* row, std::uint32_t* out, std::uint32_t width);
+
+// The implementations behind packRgba8, all giving the same words; tests
+// check every one this CPU can run. Plain is SSE2 where the build has it.
+enum class PackPath { Plain, Ssse3, Avx2 };
+std::vector<PackPath> availablePackPaths();
+void packRgba8With(PackPath path, const std::uint8_t* row, std::uint32_t* out, std::uint32_t width);
 
 }  // namespace vm::png

@@ -48,6 +48,7 @@ public:
     {
         return std::clamp<std::size_t>(kBatchBytes / stride, 1, rows);
     }
+    static constexpr bool kRowsStay = false;  // the next batch overwrites this one
     Check take(std::size_t bytes, std::uint8_t*& rows)
     {
         if (batch_.size() < bytes)
@@ -64,7 +65,14 @@ private:
 class WholeRows {
 public:
     explicit WholeRows(std::uint8_t* data) : next_(data) {}
-    static std::size_t batchRows(std::size_t, std::uint32_t rows) { return rows; }
+    // The rows are all there; batches only keep the raster growing a little
+    // at a time, so that its zero-filling stays in cache until the rows are
+    // written over it. A multiple of eight keeps runs of rows together.
+    static std::size_t batchRows(std::size_t stride, std::uint32_t rows)
+    {
+        return std::min<std::size_t>(std::max<std::size_t>(kBatchBytes / stride / 8 * 8, 8), rows);
+    }
+    static constexpr bool kRowsStay = true;
     Check take(std::size_t bytes, std::uint8_t*& rows)
     {
         rows = next_;
@@ -75,6 +83,16 @@ public:
 private:
     std::uint8_t* next_;
 };
+
+// How many of the first `most` rows from `row` on, `stride` bytes apart,
+// have the Average filter.
+std::size_t averageRun(const std::uint8_t* row, std::size_t stride, std::size_t most)
+{
+    std::size_t k = 0;
+    while (k < most && row[k * stride] == kAverage)
+        ++k;
+    return k;
+}
 
 // Decodes the rows of one pass (or of the whole plain picture) and appends
 // their pixels, `width` per row, to `out`.
@@ -100,6 +118,22 @@ Check decodePass(Rows& source, const ColourModel& model, std::uint32_t width, st
         for (std::uint32_t r = 0; r < n; ++r, ++y) {
             std::uint8_t* row = batch + r * stride;
             std::uint8_t* next = row + stride;
+            // Runs of eight or four Average rows, the commonest filter in
+            // photographs: undone side by side.
+            const std::size_t run = bpp == 4 ? averageRun(row, stride, std::min<std::size_t>(n - r, 8)) : 0;
+            const std::size_t together =
+                run == 8 && unfilterAverageOctet4(row + 1, stride, above, rowBytes) ? 8 : run >= 4 ? 4 : 0;
+            if (together == 4)
+                unfilterAverageQuad4(row + 1, stride, above, rowBytes);
+            if (together > 0) {
+                std::uint32_t* pixels = out.data() + first + std::size_t{r} * width;
+                for (std::size_t k = 0; k < together; ++k)
+                    expandRow(model, row + k * stride + 1, pixels + k * width, width);
+                above = row + (together - 1) * stride + 1;
+                r += static_cast<std::uint32_t>(together - 1);
+                y += static_cast<std::uint32_t>(together - 1);
+                continue;
+            }
             if (bpp == 4 && r + 1 < n && next[0] == row[0] && (row[0] == kAverage || row[0] == kPaeth)) {
                 // Two Average or Paeth rows in a row, the slow filters and the
                 // commonest in photographs: undone together.
@@ -121,8 +155,10 @@ Check decodePass(Rows& source, const ColourModel& model, std::uint32_t width, st
             above = row + 1;
         }
         // The next batch may overwrite this one: keep its last row as the prior.
-        std::memcpy(prior.data(), above, rowBytes);
-        above = prior.data();
+        if constexpr (!Rows::kRowsStay) {
+            std::memcpy(prior.data(), above, rowBytes);
+            above = prior.data();
+        }
     }
     return std::nullopt;
 }

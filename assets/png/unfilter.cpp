@@ -222,6 +222,102 @@ void paethPair4(std::uint8_t* first, std::uint8_t* second, const std::uint8_t* p
     });
 }
 
+// Four Average rows at once, one per 4-byte lane, row r two pixels behind
+// row r - 1: step s decodes pixel s - 2r of row r in lane r. The pixel above
+// it in row r - 1 was decoded in lane r - 1 two steps before, so the bytes
+// above come from the register itself, shifted up a lane, with the prior
+// row's pixel in lane 0; only the filtered bytes come from memory. As in
+// averageRow4 the carried values are complements. A lane whose row has not
+// started gets zeros, which keep it at ~0 (no pixel on the left); a lane
+// whose row has ended is not stored.
+//
+// In the body every lane is live for four steps in a row: the four rows'
+// filtered bytes are loaded 16 at a time, transposed so that each register
+// holds one step, and the decoded steps transposed back to rows.
+constexpr std::size_t kQuadLag = 2;
+
+void transpose4(__m128i& r0, __m128i& r1, __m128i& r2, __m128i& r3)
+{
+    const __m128i t0 = _mm_unpacklo_epi32(r0, r1), t1 = _mm_unpacklo_epi32(r2, r3);
+    const __m128i t2 = _mm_unpackhi_epi32(r0, r1), t3 = _mm_unpackhi_epi32(r2, r3);
+    r0 = _mm_unpacklo_epi64(t0, t1);
+    r1 = _mm_unpackhi_epi64(t0, t1);
+    r2 = _mm_unpacklo_epi64(t2, t3);
+    r3 = _mm_unpackhi_epi64(t2, t3);
+}
+
+// The complement of the pixel at `above` in lane 0, lanes 1-3 from lanes 0-2
+// of `state`.
+__m128i shiftedIn(__m128i state, const std::uint8_t* above)
+{
+    const __m128i lane0Ones = _mm_cvtsi32_si128(-1);
+    const __m128i notAbove = _mm_xor_si128(_mm_cvtsi32_si128(static_cast<int>(load32(above))), lane0Ones);
+    return _mm_or_si128(_mm_slli_si128(state, 4), notAbove);
+}
+
+}  // namespace
+
+void unfilterAverageQuad4(std::uint8_t* first, std::size_t stride, const std::uint8_t* prior, std::size_t length)
+{
+    const __m128i ones = _mm_set1_epi8(-1);
+    std::uint8_t* const rows[4] = {first, first + stride, first + 2 * stride, first + 3 * stride};
+    const std::size_t n = length / 4;
+    const std::size_t last = 3 * kQuadLag;  // how far the last row lags
+    __m128i back1 = ones, back2 = ones;     // the states one and two steps before
+
+    // One step with every lane checked: before the last row starts, and
+    // after the first row ends.
+    const auto edgeStep = [&](std::size_t s) {
+        static constexpr std::uint8_t kNothing[4] = {};
+        const std::uint8_t* above = s < n ? prior + 4 * s : kNothing;
+        int x[4];
+        for (std::size_t r = 0; r < 4; ++r) {
+            const std::size_t k = s - r * kQuadLag;
+            x[r] = s >= r * kQuadLag && k < n ? static_cast<int>(load32(rows[r] + 4 * k)) : 0;
+        }
+        // Built from the values, not loaded from an array: a wide load over
+        // narrow stores just made cannot take its bytes from them in flight.
+        const __m128i state =
+            _mm_sub_epi8(_mm_avg_epu8(back1, shiftedIn(back2, above)), _mm_setr_epi32(x[0], x[1], x[2], x[3]));
+        alignas(16) std::uint32_t out[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(out), _mm_xor_si128(state, ones));
+        for (std::size_t r = 0; r < 4; ++r) {
+            const std::size_t k = s - r * kQuadLag;
+            if (s >= r * kQuadLag && k < n)
+                store32(rows[r] + 4 * k, out[r]);
+        }
+        back2 = back1;
+        back1 = state;
+    };
+
+    std::size_t s = 0;
+    for (; s < last && s < n + last; ++s)
+        edgeStep(s);
+    for (; s >= last && s + 4 <= n; s += 4) {
+        __m128i x0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[0] + 4 * s));
+        __m128i x1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[1] + 4 * (s - kQuadLag)));
+        __m128i x2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[2] + 4 * (s - 2 * kQuadLag)));
+        __m128i x3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[3] + 4 * (s - 3 * kQuadLag)));
+        transpose4(x0, x1, x2, x3);
+        const std::uint8_t* above = prior + 4 * s;
+        __m128i out0 = _mm_sub_epi8(_mm_avg_epu8(back1, shiftedIn(back2, above)), x0);
+        __m128i out1 = _mm_sub_epi8(_mm_avg_epu8(out0, shiftedIn(back1, above + 4)), x1);
+        __m128i out2 = _mm_sub_epi8(_mm_avg_epu8(out1, shiftedIn(out0, above + 8)), x2);
+        __m128i out3 = _mm_sub_epi8(_mm_avg_epu8(out2, shiftedIn(out1, above + 12)), x3);
+        back2 = out2;
+        back1 = out3;
+        transpose4(out0, out1, out2, out3);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(rows[0] + 4 * s), _mm_xor_si128(out0, ones));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(rows[1] + 4 * (s - kQuadLag)), _mm_xor_si128(out1, ones));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(rows[2] + 4 * (s - 2 * kQuadLag)), _mm_xor_si128(out2, ones));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(rows[3] + 4 * (s - 3 * kQuadLag)), _mm_xor_si128(out3, ones));
+    }
+    for (; s < n + last; ++s)
+        edgeStep(s);
+}
+
+namespace {
+
 #else
 
 void subRow4(std::uint8_t* row, std::size_t length) { subRow<4>(row, length); }
@@ -240,6 +336,17 @@ void paethPair4(std::uint8_t* first, std::uint8_t* second, const std::uint8_t* p
     paethRow<4>(first, prior, length);
     paethRow<4>(second, first, length);
 }
+
+}  // namespace
+
+void unfilterAverageQuad4(std::uint8_t* first, std::size_t stride, const std::uint8_t* prior, std::size_t length)
+{
+    averageRow<4>(first, prior, length);
+    for (int r = 1; r < 4; ++r)
+        averageRow<4>(first + r * stride, first + (r - 1) * stride, length);
+}
+
+namespace {
 
 #endif
 

@@ -50,6 +50,16 @@ bool unfilterRow(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* pri
 void unfilterPair4(std::uint8_t filter, std::uint8_t* first, std::uint8_t* second, const std::uint8_t* prior,
                    std::size_t length);
 
+// Four consecutive Average rows of 4-byte pixels, `stride` bytes apart from
+// `first` on: the same as unfilterRow on each in turn, the first against
+// `prior`, each next against the one above it, but with the four rows'
+// chains from pixel to pixel run side by side in one register.
+void unfilterAverageQuad4(std::uint8_t* first, std::size_t stride, const std::uint8_t* prior, std::size_t length);
+
+// The same for eight consecutive Average rows, with AVX2; returns false, and
+// leaves the rows as they are, when the CPU (or the build) has no AVX2.
+bool unfilterAverageOctet4(std::uint8_t* first, std::size_t stride, const std::uint8_t* prior, std::size_t length);
+
 // The plain byte-by-byte rule for every filter, used to check the fast paths.
 bool unfilterRowReference(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prior, std::size_t length,
                           int bpp);

@@ -196,6 +196,42 @@ void BM_UnfilterRow(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(row.size()));
 }
 
+// Eight Average rows of 1024 RGBA pixels, a stride apart as in the inflated
+// data, undone one row after another (arg 0), four side by side (arg 1) or
+// eight side by side (arg 2, AVX2).
+void BM_UnfilterAverageRuns(benchmark::State& state)
+{
+    const std::size_t length = 4096, stride = length + 1;
+    Bytes prior(length), rows(8 * stride), work(rows.size());
+    std::uint32_t noise = 1;
+    for (auto* v : {&prior, &rows})
+        for (auto& b : *v) {
+            noise = noise * 1664525u + 1013904223u;
+            b = static_cast<std::uint8_t>(noise >> 24);
+        }
+    for (auto _ : state) {
+        work = rows;
+        std::uint8_t* first = work.data() + 1;
+        if (state.range(0) == 2) {
+            if (!vm::png::unfilterAverageOctet4(first, stride, prior.data(), length)) {
+                state.SkipWithError("this CPU lacks AVX2");
+                break;
+            }
+        } else if (state.range(0) == 1) {
+            vm::png::unfilterAverageQuad4(first, stride, prior.data(), length);
+            vm::png::unfilterAverageQuad4(first + 4 * stride, stride, first + 3 * stride, length);
+        } else {
+            const std::uint8_t* above = prior.data();
+            for (std::size_t r = 0; r < 8; ++r) {
+                vm::png::unfilterRow(3, first + r * stride, above, length, 4);
+                above = first + r * stride;
+            }
+        }
+        benchmark::DoNotOptimize(work.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(8 * length));
+}
+
 // The program's own PNG payloads, when the forge has written them: set
 // VM_PNG_PAYLOADS to its payload directory (build/release/assets/payloads).
 // Each payload is the tag byte 9, "TPngImage", then the PNG stream.
@@ -249,6 +285,7 @@ void registerPayloadBenchmarks()
 }  // namespace
 
 BENCHMARK(BM_UnfilterRow)->DenseRange(1, 4);
+BENCHMARK(BM_UnfilterAverageRuns)->DenseRange(0, 2);
 BENCHMARK(BM_ZlibInflateOnly)->Args({1024, 640, 0})->Args({1024, 640, 1})->Args({213, 58, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibdeflateInflateOnly)->Args({1024, 640, 0})->Args({1024, 640, 1})->Args({213, 58, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ours)->Args({1024, 640, 0})->Args({1024, 640, 1})->Args({213, 58, 0})->Unit(benchmark::kMillisecond);

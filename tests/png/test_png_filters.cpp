@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iostream>
 #include <random>
+#include <string>
 #include <vector>
 
 #include <zlib.h>
@@ -142,6 +145,123 @@ TEST(PngFilters, RowPairsOfAnyLengthMatchTwoRows)
             ASSERT_EQ(first, expectedFirst);
             ASSERT_EQ(second, expectedSecond);
         }
+}
+
+// The kernels that undo runs of Average rows side by side: four rows, and
+// eight (AVX2; false when the CPU lacks it, and the case is skipped).
+struct AverageRun {
+    const char* name;
+    std::size_t rows;
+    bool (*undo)(std::uint8_t* first, std::size_t stride, const std::uint8_t* prior, std::size_t length);
+};
+
+const AverageRun kAverageRuns[] = {
+    {"four", 4,
+     [](std::uint8_t* first, std::size_t stride, const std::uint8_t* prior, std::size_t length) {
+         unfilterAverageQuad4(first, stride, prior, length);
+         return true;
+     }},
+    {"eight", 8, unfilterAverageOctet4},
+};
+
+// Rows a stride apart with a filter byte between them, as they lie in the
+// inflated data. In every row, pixel 2k of a pair decodes to v and pixel
+// 2k + 1 to v >> 8 (each row with its own order of v), so the next row's
+// pixel 2k + 1 has a = its own pixel 2k and b = that v >> 8: every (a, b)
+// pair of Average in each byte of the pixel, in each row of the run. The
+// pattern is laid once from pixel 0 and once from pixel 1, so that those
+// pixels fall on every step of the four-pixel body loops.
+TEST(PngFilters, AverageRunsMeetEveryPredictorInput)
+{
+    const std::uint32_t inputs = 1u << 16;
+    for (const AverageRun& kernel : kAverageRuns)
+        for (std::size_t shift : {0u, 1u}) {
+            SCOPED_TRACE(std::string(kernel.name) + " rows, shift " + std::to_string(shift));
+            const std::size_t length = 4 * shift + inputs / 4 * 8 + 4 * 5;  // and a tail not a multiple of the step
+            const std::size_t stride = length + 1;
+            std::vector<std::vector<std::uint8_t>> decoded(kernel.rows + 1, std::vector<std::uint8_t>(length));
+            for (std::size_t r = 0; r <= kernel.rows; ++r) {
+                for (std::size_t i = 0; i < length; ++i)
+                    decoded[r][i] = static_cast<std::uint8_t>(i * 31 + r);
+                for (std::uint32_t v = 0; v < inputs; ++v) {
+                    const std::size_t pair = 4 * shift + v / 4 * 8, lane = v % 4;
+                    const std::uint32_t w = v ^ static_cast<std::uint32_t>(r * 0x1357);
+                    decoded[r][pair + lane] = static_cast<std::uint8_t>(w);           // a, for this row's pixel 2k + 1
+                    decoded[r][pair + 4 + lane] = static_cast<std::uint8_t>(w >> 8);  // b, for the next row's
+                }
+            }
+            // decoded[0] is the prior row; the rest are the run.
+            std::vector<std::uint8_t> data(kernel.rows * stride);
+            for (std::size_t r = 0; r < kernel.rows; ++r) {
+                data[r * stride] = 3;
+                const auto row = filtered(3, decoded[r + 1], decoded[r]);
+                std::copy(row.begin(), row.end(), data.begin() + static_cast<std::ptrdiff_t>(r * stride + 1));
+            }
+            if (!kernel.undo(data.data() + 1, stride, decoded[0].data(), length)) {
+                std::cout << "[ SKIPPED  ] " << kernel.name << " rows: not on this CPU\n";
+                break;
+            }
+            for (std::size_t r = 0; r < kernel.rows; ++r) {
+                EXPECT_EQ(data[r * stride], 3) << "filter byte of row " << r << " overwritten";
+                EXPECT_TRUE(std::equal(decoded[r + 1].begin(), decoded[r + 1].end(),
+                                       data.begin() + static_cast<std::ptrdiff_t>(r * stride + 1)))
+                    << "row " << r;
+            }
+        }
+}
+
+// Every row length up to well past the rows' lag and the body step, against
+// the rows undone one by one with the plain rule; bytes between the rows and
+// after the last must stay as they were.
+TEST(PngFilters, AverageRunsOfAnyLengthMatchRowByRow)
+{
+    std::mt19937 random(4242);
+    for (const AverageRun& kernel : kAverageRuns)
+        for (std::size_t pixels = 1; pixels <= 70; ++pixels)
+            for (std::size_t gap : {1u, 5u}) {
+                SCOPED_TRACE(std::string(kernel.name) + " rows, pixels " + std::to_string(pixels) + " gap " +
+                             std::to_string(gap));
+                const std::size_t length = pixels * 4, stride = length + gap;
+                std::vector<std::uint8_t> prior(length), data(kernel.rows * stride + 16);
+                for (auto& b : prior)
+                    b = static_cast<std::uint8_t>(random());
+                for (auto& b : data)
+                    b = static_cast<std::uint8_t>(random());
+                auto expected = data;
+                const std::uint8_t* above = prior.data();
+                for (std::size_t r = 0; r < kernel.rows; ++r) {
+                    ASSERT_TRUE(unfilterRowReference(3, expected.data() + r * stride, above, length, 4));
+                    above = expected.data() + r * stride;
+                }
+                if (!kernel.undo(data.data(), stride, prior.data(), length))
+                    break;
+                ASSERT_EQ(data, expected);
+            }
+}
+
+// The 8-bit RGBA packing on every path this CPU runs, a byte shuffle,
+// against the words' definition: every value in every byte of a 40-pixel
+// row (five AVX2 steps), and rows of every length up to it read from every
+// alignment, each from its own allocation of exactly its bytes.
+TEST(PngFilters, RgbaPackingOnEveryPathMatchesTheDefinition)
+{
+    for (PackPath path : availablePackPaths())
+        for (std::uint32_t width = 0; width <= 40; ++width)
+            for (std::size_t offset = 0; offset < 4; ++offset)
+                for (std::uint32_t v = 0; v < 256; v += width == 40 && offset == 0 ? 1 : 51) {
+                    std::vector<std::uint8_t> row(offset + 4 * std::size_t{width});
+                    for (std::size_t i = 0; i < row.size(); ++i)
+                        row[i] = static_cast<std::uint8_t>(i * 29 + v);
+                    std::vector<std::uint32_t> out(width + 1, 0x5a5a5a5au);
+                    packRgba8With(path, row.data() + offset, out.data(), width);
+                    for (std::uint32_t x = 0; x < width; ++x) {
+                        const std::uint8_t* p = row.data() + offset + 4 * x;
+                        ASSERT_EQ(out[x], std::uint32_t{p[3]} << 24 | std::uint32_t{p[0]} << 16 |
+                                              std::uint32_t{p[1]} << 8 | p[2])
+                            << "path " << static_cast<int>(path) << " width " << width << " pixel " << x;
+                    }
+                    ASSERT_EQ(out[width], 0x5a5a5a5au) << "written past the row";
+                }
 }
 
 TEST(PngFilters, SixteenBitReductionRoundsToNearest)
