@@ -31,10 +31,15 @@ int runProgram(char* programName, const scene::PayloadSource& payloads, std::spa
     static char* qtArgv[] = {programName ? programName : fallbackName, nullptr};
     static int qtArgc = 1;  // QApplication keeps a reference to it
 
+    // The window's pictures decode on the other cores while Qt starts. Their
+    // payload pages, the icon's among them, go back once all are made, so
+    // the icon's reading gives none back before.
+    scene::PictureBatch pictures(scene::Scene::imagePayloads(payloads), lifetime);
+
     keepFromLaunchingSessionBus();
     ErrorBox errors;
     ArchiveApplication application(qtArgc, qtArgv, errors);
-    if (auto error = configureApplication(icon, release)) {
+    if (auto error = configureApplication(icon)) {
         errors.showError(*error);
         return 1;
     }
@@ -43,6 +48,7 @@ int runProgram(char* programName, const scene::PayloadSource& payloads, std::spa
     config.payloads = payloads;
     config.payloadLifetime = lifetime;
     config.releasePayload = release;
+    config.pictures = &pictures;
     config.handlers = handlerFor;
     config.boxes = &boxes;
     config.errors = &errors;

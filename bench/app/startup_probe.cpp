@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <cstring>
 #include <cstdlib>
 #include <ctime>
@@ -158,6 +159,11 @@ int main(int argc, char** argv)
     const bool empty = argc > 1 && std::strcmp(argv[1], "empty") == 0;
     const bool touring = argc > 1 && std::strcmp(argv[1], "tour") == 0;
     int qtArgc = 1;
+    // As the program does: the window's pictures decode while Qt starts.
+    std::optional<vm::scene::PictureBatch> pictures;
+    if (!empty)
+        pictures.emplace(vm::scene::Scene::imagePayloads(vm::assets::embeddedPayload),
+                         vm::assets::PayloadLifetime::Static);
     vm::app::ErrorBox errors;
     vm::app::ArchiveApplication app(qtArgc, argv, errors);
     dumpSmaps("application");
@@ -170,7 +176,7 @@ int main(int argc, char** argv)
         return QApplication::exec();
     }
     const auto release = [] { vm::assets::releaseEmbeddedPages(); };
-    if (auto error = vm::app::configureApplication(vm::assets::embeddedIcon(), release)) {
+    if (auto error = vm::app::configureApplication(vm::assets::embeddedIcon())) {
         std::fprintf(stderr, "%s\n", error->message.c_str());
         return 1;
     }
@@ -182,6 +188,7 @@ int main(int argc, char** argv)
     config.payloads = vm::assets::embeddedPayload;
     config.payloadLifetime = vm::assets::PayloadLifetime::Static;
     config.releasePayload = release;
+    config.pictures = &*pictures;
     config.handlers = vm::app::handlerFor;
     config.boxes = &boxes;
     config.errors = &errors;
