@@ -31,12 +31,12 @@ int runProgram(char* programName, const scene::PayloadSource& payloads, std::spa
     static char* qtArgv[] = {programName ? programName : fallbackName, nullptr};
     static int qtArgc = 1;  // QApplication keeps a reference to it
 
+    keepFromLaunchingSessionBus();  // before any other thread runs: it changes the environment
     // The window's pictures decode on the other cores while Qt starts. Their
     // payload pages, the icon's among them, go back once all are made, so
     // the icon's reading gives none back before.
     scene::PictureBatch pictures(scene::Scene::imagePayloads(payloads), lifetime);
 
-    keepFromLaunchingSessionBus();
     ErrorBox errors;
     ArchiveApplication application(qtArgc, qtArgv, errors);
     if (auto error = configureApplication(icon)) {
