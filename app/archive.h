@@ -23,6 +23,9 @@ struct ArchiveConfig {
     assets::PayloadLifetime payloadLifetime = assets::PayloadLifetime::Transient;
     // Called whenever payload bytes have been read (see PayloadRelease).
     scene::PayloadRelease releasePayload;
+    // The image controls' pictures, when their making was begun earlier
+    // (see Scene::build); null to make them with the window.
+    scene::PictureBatch* pictures = nullptr;
     scene::HandlerLookup handlers;
     MessageBoxPresenter* boxes = nullptr;
     ErrorPresenter* errors = nullptr;

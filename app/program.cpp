@@ -3,6 +3,7 @@
 #include "app/archive.h"
 #include "app/archive_application.h"
 #include "app/handlers/handler_table.h"
+#include "app/start_ahead.h"
 
 #include <QtGlobal>
 
@@ -31,10 +32,15 @@ int runProgram(char* programName, const scene::PayloadSource& payloads, std::spa
     static char* qtArgv[] = {programName ? programName : fallbackName, nullptr};
     static int qtArgc = 1;  // QApplication keeps a reference to it
 
-    keepFromLaunchingSessionBus();
+    keepFromLaunchingSessionBus();  // before any other thread runs: it changes the environment
+    StartAhead ahead(payloads, lifetime);
+
     ErrorBox errors;
     ArchiveApplication application(qtArgc, qtArgv, errors);
-    if (auto error = configureApplication(icon, release)) {
+    ahead.awaitFonts();
+    // The payload pages, the icon's among them, go back once the window's
+    // pictures are made, so the icon's reading gives none back before.
+    if (auto error = configureApplication(icon)) {
         errors.showError(*error);
         return 1;
     }
@@ -43,6 +49,7 @@ int runProgram(char* programName, const scene::PayloadSource& payloads, std::spa
     config.payloads = payloads;
     config.payloadLifetime = lifetime;
     config.releasePayload = release;
+    config.pictures = &ahead.pictures();
     config.handlers = handlerFor;
     config.boxes = &boxes;
     config.errors = &errors;

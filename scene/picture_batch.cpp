@@ -5,8 +5,8 @@
 #include <exception>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <system_error>
-#include <thread>
 
 namespace vm::scene {
 
@@ -17,22 +17,20 @@ constexpr unsigned kMaxThreads = 4;
 
 }  // namespace
 
-std::vector<Result<assets::Picture>> makePictures(std::span<const std::span<const std::uint8_t>> payloads,
-                                                  assets::PayloadLifetime lifetime)
-{
-    const std::size_t n = payloads.size();
-    std::vector<std::optional<Result<assets::Picture>>> made(n);
-
-    // Largest payloads first, so no thread is left with a big picture at the end.
-    std::vector<std::size_t> order(n);
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return payloads[a].size() > payloads[b].size(); });
-
+struct PictureBatch::Work {
+    std::vector<std::span<const std::uint8_t>> payloads;
+    assets::PayloadLifetime lifetime;
+    std::vector<std::optional<Result<assets::Picture>>> made;
+    std::vector<std::size_t> order;
     std::atomic<std::size_t> next{0};
     std::exception_ptr thrown;
     std::mutex thrownLock;
-    const auto work = [&] {
+
+    void stop() { next.store(payloads.size(), std::memory_order_relaxed); }
+
+    void run()
+    {
+        const std::size_t n = payloads.size();
         for (std::size_t k; (k = next.fetch_add(1, std::memory_order_relaxed)) < n;) {
             try {
                 made[order[k]].emplace(assets::Picture::fromPayload(payloads[order[k]], lifetime));
@@ -40,33 +38,66 @@ std::vector<Result<assets::Picture>> makePictures(std::span<const std::span<cons
                 const std::lock_guard lock(thrownLock);
                 if (!thrown)
                     thrown = std::current_exception();
-                next.store(n, std::memory_order_relaxed);  // the others stop at their next picture
+                stop();  // the others stop at their next picture
             }
         }
-    };
+    }
+};
 
+PictureBatch::PictureBatch(std::vector<std::span<const std::uint8_t>> payloads, assets::PayloadLifetime lifetime)
+    : work_(std::make_unique<Work>())
+{
+    Work& w = *work_;
+    w.payloads = std::move(payloads);
+    w.lifetime = lifetime;
+    const std::size_t n = w.payloads.size();
+    w.made.resize(n);
+
+    // Largest payloads first, so no thread is left with a big picture at the end.
+    w.order.resize(n);
+    std::iota(w.order.begin(), w.order.end(), std::size_t{0});
+    std::stable_sort(w.order.begin(), w.order.end(),
+                     [&](std::size_t a, std::size_t b) { return w.payloads[a].size() > w.payloads[b].size(); });
+
+    // One core is left to the caller, which joins the work in take().
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const auto helpers = static_cast<unsigned>(std::min<std::size_t>(std::min(cores, kMaxThreads), n)) - (n > 0);
-    {
-        std::vector<std::jthread> threads;
-        threads.reserve(helpers);
-        for (unsigned t = 0; t < helpers; ++t) {
-            try {
-                threads.emplace_back(work);
-            } catch (const std::system_error&) {
-                break;  // no more threads to be had: the ones running and this one do it all
-            }
+    threads_.reserve(helpers);
+    for (unsigned t = 0; t < helpers; ++t) {
+        try {
+            threads_.emplace_back([&w] { w.run(); });
+        } catch (const std::system_error&) {
+            break;  // no more threads to be had: the ones running and the caller do it all
         }
-        work();
-    }  // every thread has joined here
-    if (thrown)
-        std::rethrow_exception(thrown);
+    }
+}
+
+PictureBatch::~PictureBatch()
+{
+    if (work_)
+        work_->stop();
+    threads_.clear();  // joins
+}
+
+std::vector<Result<assets::Picture>> PictureBatch::take()
+{
+    Work& w = *work_;
+    w.run();
+    threads_.clear();  // every thread has joined here
+    if (w.thrown)
+        std::rethrow_exception(w.thrown);
 
     std::vector<Result<assets::Picture>> pictures;
-    pictures.reserve(n);
-    for (auto& picture : made)
+    pictures.reserve(w.made.size());
+    for (auto& picture : w.made)
         pictures.push_back(std::move(*picture));
     return pictures;
+}
+
+std::vector<Result<assets::Picture>> makePictures(std::span<const std::span<const std::uint8_t>> payloads,
+                                                  assets::PayloadLifetime lifetime)
+{
+    return PictureBatch({payloads.begin(), payloads.end()}, lifetime).take();
 }
 
 }  // namespace vm::scene

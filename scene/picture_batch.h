@@ -2,11 +2,14 @@
 // Makes many pictures at once on the machine's cores, for the window's
 // creation: PNG and BMP pictures are decoded when made, and the window waits
 // for all of them before it shows, so spreading them over the cores shortens
-// the start. Nothing runs once makePictures returns.
+// the start. A batch may be started before the window is made, even before
+// the application object, so the decoding overlaps Qt's own start; nothing
+// of it runs once take() returns.
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <span>
+#include <thread>
 #include <vector>
 
 #include "assets/error.h"
@@ -14,10 +17,30 @@
 
 namespace vm::scene {
 
-// The picture of each payload, in the order given; each as
-// assets::Picture::fromPayload makes it (a failure is that payload's Error).
-// An exception thrown while making one is thrown here, after every thread
-// has stopped.
+class PictureBatch {
+public:
+    // Starts making the picture of each payload, as assets::Picture::fromPayload
+    // makes it, on helper threads; the thread that calls take() joins them.
+    // The payloads' bytes must stay readable until take() returns or the
+    // batch is destroyed.
+    PictureBatch(std::vector<std::span<const std::uint8_t>> payloads, assets::PayloadLifetime lifetime);
+    // A batch never taken stops at each thread's next picture and waits.
+    ~PictureBatch();
+    PictureBatch(const PictureBatch&) = delete;
+    PictureBatch& operator=(const PictureBatch&) = delete;
+
+    // Every picture, in the order given (a failure is that payload's Error),
+    // once all are made. An exception thrown while making one is thrown
+    // here, after every thread has stopped. Call it once.
+    std::vector<Result<assets::Picture>> take();
+
+private:
+    struct Work;
+    std::unique_ptr<Work> work_;  // shared with the threads, so it never moves
+    std::vector<std::jthread> threads_;
+};
+
+// The whole batch at once, on this thread and helpers.
 std::vector<Result<assets::Picture>> makePictures(std::span<const std::span<const std::uint8_t>> payloads,
                                                   assets::PayloadLifetime lifetime);
 

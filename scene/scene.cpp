@@ -28,9 +28,19 @@ Error keyed(const std::string& key, const Error& e) { return Error{key + ": " + 
 
 }  // namespace
 
+std::vector<std::span<const std::uint8_t>> Scene::imagePayloads(const PayloadSource& payloads)
+{
+    std::vector<std::span<const std::uint8_t>> images;
+    for (const ControlDesign& d : kDesign)
+        if (d.kind == Kind::Image)
+            images.push_back(payloads(assetKey(d)));
+    return images;
+}
+
 Result<std::unique_ptr<Scene>> Scene::build(ParentView& window, const PayloadSource& payloads,
                                             const HandlerLookup& handlers, SceneHost& host,
-                                            assets::PayloadLifetime lifetime, const PayloadRelease& release)
+                                            assets::PayloadLifetime lifetime, const PayloadRelease& release,
+                                            PictureBatch* started)
 {
     std::unique_ptr<Scene> scene(new Scene(window, host));
     Scene& s = *scene;
@@ -44,11 +54,7 @@ Result<std::unique_ptr<Scene>> Scene::build(ParentView& window, const PayloadSou
     // Every image control's picture is made up front, on all cores; the
     // loop takes them in creation order, so the first failure it meets is
     // the one a control-by-control creation reports.
-    std::vector<std::span<const std::uint8_t>> imagePayloads;
-    for (const ControlDesign& d : kDesign)
-        if (d.kind == Kind::Image)
-            imagePayloads.push_back(payloads(assetKey(d)));
-    auto pictures = makePictures(imagePayloads, lifetime);
+    auto pictures = started ? started->take() : makePictures(imagePayloads(payloads), lifetime);
     if (release)
         release();
     auto nextPicture = pictures.begin();

@@ -6,11 +6,14 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "assets/error.h"
 #include "assets/picture/picture.h"
 #include "scene/payload_source.h"
+#include "scene/picture_batch.h"
 #include "scene/scene_ops.h"
 
 class QWidget;
@@ -40,9 +43,16 @@ public:
     // with the first picture that cannot be made or handler that is missing.
     // Static payloads are kept by view rather than copied; `release` is
     // called whenever payload bytes have been read (see PayloadRelease).
+    // The image controls' pictures come from `started` when given (a batch
+    // begun on imagePayloads(payloads) before the window), else they are
+    // made here.
     static Result<std::unique_ptr<Scene>> build(
         ParentView& window, const PayloadSource& payloads, const HandlerLookup& handlers, SceneHost& host,
-        assets::PayloadLifetime lifetime = assets::PayloadLifetime::Transient, const PayloadRelease& release = {});
+        assets::PayloadLifetime lifetime = assets::PayloadLifetime::Transient, const PayloadRelease& release = {},
+        PictureBatch* started = nullptr);
+
+    // The payloads of the image controls, in creation order.
+    static std::vector<std::span<const std::uint8_t>> imagePayloads(const PayloadSource& payloads);
 
     void show(ControlId id) override { setVisible(id, true); }
     void hide(ControlId id) override { setVisible(id, false); }

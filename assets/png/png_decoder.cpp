@@ -14,6 +14,7 @@
 #include "assets/png/adam7.h"
 #include "assets/png/chunk_reader.h"
 #include "assets/png/expand.h"
+#include "assets/fresh_pages.h"
 #include "assets/png/image_data.h"
 #include "assets/png/unfilter.h"
 #include "assets/png/whole_stream.h"
@@ -228,6 +229,11 @@ bool decodeWhole(const ChunkSummary& chunks, const ColourModel& model, std::uint
     }
     if (!inflateWhole(chunks.imageData, raw.get(), needed))
         return false;
+    // Every row is there: the raster will be written whole.
+    if (!h.interlace) {
+        image.pixels.reserve(std::size_t{h.width} * h.height);
+        assets::populateFreshPages(image.pixels.data(), image.pixels.capacity() * sizeof(std::uint32_t));
+    }
     WholeRows source(raw.get());
     failure = decodeRows(source, model, image);
     return true;

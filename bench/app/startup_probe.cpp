@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <cstring>
 #include <cstdlib>
 #include <ctime>
@@ -25,6 +26,7 @@
 #include "app/archive.h"
 #include "app/handlers/handler_table.h"
 #include "app/main_window.h"
+#include "app/start_ahead.h"
 #include "app/archive_application.h"
 #include "assets/embedded/asset_store.h"
 #include "assets/picture/picture.h"
@@ -158,6 +160,10 @@ int main(int argc, char** argv)
     const bool empty = argc > 1 && std::strcmp(argv[1], "empty") == 0;
     const bool touring = argc > 1 && std::strcmp(argv[1], "tour") == 0;
     int qtArgc = 1;
+    // As the program does: the pictures and fontconfig load while Qt starts.
+    std::optional<vm::app::StartAhead> ahead;
+    if (!empty)
+        ahead.emplace(vm::assets::embeddedPayload, vm::assets::PayloadLifetime::Static);
     vm::app::ErrorBox errors;
     vm::app::ArchiveApplication app(qtArgc, argv, errors);
     dumpSmaps("application");
@@ -170,7 +176,8 @@ int main(int argc, char** argv)
         return QApplication::exec();
     }
     const auto release = [] { vm::assets::releaseEmbeddedPages(); };
-    if (auto error = vm::app::configureApplication(vm::assets::embeddedIcon(), release)) {
+    ahead->awaitFonts();
+    if (auto error = vm::app::configureApplication(vm::assets::embeddedIcon())) {
         std::fprintf(stderr, "%s\n", error->message.c_str());
         return 1;
     }
@@ -182,6 +189,7 @@ int main(int argc, char** argv)
     config.payloads = vm::assets::embeddedPayload;
     config.payloadLifetime = vm::assets::PayloadLifetime::Static;
     config.releasePayload = release;
+    config.pictures = &ahead->pictures();
     config.handlers = vm::app::handlerFor;
     config.boxes = &boxes;
     config.errors = &errors;

@@ -50,8 +50,16 @@ session() {
 # check TRACE ALLOWED_SOCKET_REGEX: the trace shows no write, no process and
 # no socket but those connected to an allowed address.
 check() {
-  local trace=$1 allowed=$2 found
-  cp "$trace" "$BUILD/$(basename "$trace")"  # kept to read when this fails
+  local raw=$1 allowed=$2 found trace="$1.joined"
+  cp "$raw" "$BUILD/$(basename "$raw")"  # kept to read when this fails
+  # A call that another thread's call interrupts is split by strace into
+  # "<unfinished ...>" and "<... NAME resumed>" lines: join each pair, so
+  # every call's arguments and result stand on one line.
+  awk '/ <unfinished \.\.\.>$/ { line = $0; sub(/ <unfinished \.\.\.>$/, "", line); held[$1] = line; next }
+       /^[0-9]+ +<\.\.\. [a-z0-9_]+ resumed>/ && ($1 in held) {
+         rest = $0; sub(/^[0-9]+ +<\.\.\. [a-z0-9_]+ resumed>/, "", rest); print held[$1] rest; delete held[$1]; next }
+       { print }
+       END { for (pid in held) print held[pid] }' "$raw" >"$trace"
   # Successful opens with a writing flag.
   found=$(grep -E '\b(open|openat|openat2)\(' "$trace" | grep -E 'O_(WRONLY|RDWR|CREAT|TRUNC|APPEND)' |
     grep -Ev '= -1 ' || true)

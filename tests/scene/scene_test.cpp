@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "scene/bitmap_button.h"
@@ -520,25 +521,50 @@ TEST_F(SceneFixture, BuildReportsTheFirstFailureInCreationOrder)
         {{{"Image3.Picture", badPng(16)}}, "BitBtn7Click", "BitBtn7Click"},
         {{{"Mirel.Picture", badPng(16)}}, "BitBtn7Click", "Mirel.Picture"},
     };
-    for (const Case& c : cases) {
-        SyntheticAssets local;
-        for (const auto& [key, payload] : c.damaged)
-            local.replace(key, payload);
-        const std::string missing = c.missingHandler ? c.missingHandler : "";
-        scene::ParentView parent(scene::ParentView::Backdrop::White);
-        auto made = scene::Scene::build(parent, local.source(),
-                                        [&](std::string_view name) -> scene::Handler {
-                                            return name == missing ? nullptr : recordingHandlers()(name);
-                                        },
-                                        host);
-        ASSERT_FALSE(made.ok()) << c.reported;
-        EXPECT_NE(made.error().message.find(c.reported), std::string::npos) << made.error().message;
-        for (const auto& [key, payload] : c.damaged) {
-            if (std::string(key) != c.reported) {
-                EXPECT_EQ(made.error().message.find(key), std::string::npos) << made.error().message;
+    // Made with the window, or by a batch begun before it (as the program
+    // does, to decode while Qt starts): the same error either way.
+    for (const bool startedEarly : {false, true}) {
+        for (const Case& c : cases) {
+            SyntheticAssets local;
+            for (const auto& [key, payload] : c.damaged)
+                local.replace(key, payload);
+            const std::string missing = c.missingHandler ? c.missingHandler : "";
+            std::optional<scene::PictureBatch> started;
+            if (startedEarly)
+                started.emplace(scene::Scene::imagePayloads(local.source()), assets::PayloadLifetime::Transient);
+            scene::ParentView parent(scene::ParentView::Backdrop::White);
+            auto made = scene::Scene::build(parent, local.source(),
+                                            [&](std::string_view name) -> scene::Handler {
+                                                return name == missing ? nullptr : recordingHandlers()(name);
+                                            },
+                                            host, assets::PayloadLifetime::Transient, {},
+                                            started ? &*started : nullptr);
+            ASSERT_FALSE(made.ok()) << c.reported << (startedEarly ? ", started early" : "");
+            EXPECT_NE(made.error().message.find(c.reported), std::string::npos) << made.error().message;
+            for (const auto& [key, payload] : c.damaged) {
+                if (std::string(key) != c.reported) {
+                    EXPECT_EQ(made.error().message.find(key), std::string::npos) << made.error().message;
+                }
             }
         }
     }
+}
+
+// A program that fails before its window (a broken icon, say) drops the
+// batch it began: the threads stop at their next picture and are joined
+// before the payloads go away; a batch taken later still has every picture.
+TEST_F(SceneFixture, ABatchDroppedUntakenStopsItsThreads)
+{
+    const auto payloads = scene::Scene::imagePayloads(assets.source());
+    std::vector<std::span<const std::uint8_t>> many;
+    for (int i = 0; i < 8; ++i)
+        many.insert(many.end(), payloads.begin(), payloads.end());
+    for (int i = 0; i < 4; ++i)
+        scene::PictureBatch dropped(many, assets::PayloadLifetime::Transient);
+
+    const auto pictures = scene::PictureBatch(many, assets::PayloadLifetime::Transient).take();
+    ASSERT_EQ(pictures.size(), many.size());
+    EXPECT_TRUE(std::all_of(pictures.begin(), pictures.end(), [](const auto& p) { return p.ok(); }));
 }
 
 TEST_F(SceneFixture, AMissingHandlerIsAnErrorOfTheDesign)

@@ -1,0 +1,20 @@
+#include "app/start_ahead.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include "scene/scene.h"
+
+namespace vm::app {
+
+StartAhead::StartAhead(const scene::PayloadSource& payloads, assets::PayloadLifetime lifetime)
+    : pictures_(scene::Scene::imagePayloads(payloads), lifetime), fonts_([] { FcInit(); })
+{
+}
+
+void StartAhead::awaitFonts()
+{
+    if (fonts_.joinable())
+        fonts_.join();
+}
+
+}  // namespace vm::app
