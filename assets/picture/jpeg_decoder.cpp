@@ -8,6 +8,7 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include "assets/fresh_pages.h"
 #include "assets/picture/jpeg_header_scan.h"
 #include "assets/picture/limits.h"
 
@@ -208,6 +209,7 @@ Partial<JpegRaster> decodeJpeg(std::span<const std::uint8_t> stream)
         return result;
     }
     raster.samples.resize(static_cast<std::size_t>(raster.width) * raster.height * raster.components);
+    populateFreshPages(raster.samples.data(), raster.samples.size());  // libjpeg writes every row
 
     if (!guarded(s, scanStep, &raster)) {
         raster.rowsDecoded = static_cast<int>(c.output_scanline);

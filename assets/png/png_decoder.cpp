@@ -227,6 +227,7 @@ bool decodeWhole(const ChunkSummary& chunks, const ColourModel& model, std::uint
     } catch (const std::bad_alloc&) {
         return false;
     }
+    assets::populateFreshPages(raw.get(), needed);
     if (!inflateWhole(chunks.imageData, raw.get(), needed))
         return false;
     // Every row is there: the raster will be written whole.
