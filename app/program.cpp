@@ -33,13 +33,14 @@ int runProgram(char* programName, const scene::PayloadSource& payloads, std::spa
     static int qtArgc = 1;  // QApplication keeps a reference to it
 
     keepFromLaunchingSessionBus();  // before any other thread runs: it changes the environment
-    StartAhead ahead(payloads, lifetime);
+    StartAhead ahead(payloads, lifetime, release);
 
     ErrorBox errors;
     ArchiveApplication application(qtArgc, qtArgv, errors);
     ahead.awaitFonts();
     // The payload pages, the icon's among them, go back once the window's
-    // pictures are made, so the icon's reading gives none back before.
+    // pictures are made (see StartAhead), so the icon's reading gives none
+    // back before.
     if (auto error = configureApplication(icon)) {
         errors.showError(*error);
         return 1;

@@ -6,8 +6,9 @@
 
 namespace vm::app {
 
-StartAhead::StartAhead(const scene::PayloadSource& payloads, assets::PayloadLifetime lifetime)
-    : pictures_(scene::Scene::imagePayloads(payloads), lifetime), fonts_([] { FcInit(); })
+StartAhead::StartAhead(const scene::PayloadSource& payloads, assets::PayloadLifetime lifetime,
+                       const scene::PayloadRelease& release)
+    : pictures_(scene::Scene::imagePayloads(payloads), lifetime, release), fonts_([] { FcInit(); })
 {
 }
 

@@ -15,7 +15,9 @@ namespace vm::app {
 class StartAhead {
 public:
     // Call before any other thread runs and before the application object.
-    StartAhead(const scene::PayloadSource& payloads, assets::PayloadLifetime lifetime);
+    // `release` gives the payloads' pages back once the pictures are made.
+    StartAhead(const scene::PayloadSource& payloads, assets::PayloadLifetime lifetime,
+               const scene::PayloadRelease& release);
 
     // Waits until fontconfig is loaded; call before the first font is
     // registered, so Qt never loads it a second time beside this one.

@@ -22,7 +22,9 @@ struct PictureBatch::Work {
     assets::PayloadLifetime lifetime;
     std::vector<std::optional<Result<assets::Picture>>> made;
     std::vector<std::size_t> order;
+    PayloadRelease whenMade;
     std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> done{0};
     std::exception_ptr thrown;
     std::mutex thrownLock;
 
@@ -34,6 +36,8 @@ struct PictureBatch::Work {
         for (std::size_t k; (k = next.fetch_add(1, std::memory_order_relaxed)) < n;) {
             try {
                 made[order[k]].emplace(assets::Picture::fromPayload(payloads[order[k]], lifetime));
+                if (done.fetch_add(1, std::memory_order_acq_rel) + 1 == n && whenMade)
+                    whenMade();
             } catch (...) {
                 const std::lock_guard lock(thrownLock);
                 if (!thrown)
@@ -44,12 +48,14 @@ struct PictureBatch::Work {
     }
 };
 
-PictureBatch::PictureBatch(std::vector<std::span<const std::uint8_t>> payloads, assets::PayloadLifetime lifetime)
+PictureBatch::PictureBatch(std::vector<std::span<const std::uint8_t>> payloads, assets::PayloadLifetime lifetime,
+                           PayloadRelease made)
     : work_(std::make_unique<Work>())
 {
     Work& w = *work_;
     w.payloads = std::move(payloads);
     w.lifetime = lifetime;
+    w.whenMade = std::move(made);
     const std::size_t n = w.payloads.size();
     w.made.resize(n);
 

@@ -14,6 +14,7 @@
 
 #include "assets/error.h"
 #include "assets/picture/picture.h"
+#include "scene/payload_source.h"
 
 namespace vm::scene {
 
@@ -22,8 +23,10 @@ public:
     // Starts making the picture of each payload, as assets::Picture::fromPayload
     // makes it, on helper threads; the thread that calls take() joins them.
     // The payloads' bytes must stay readable until take() returns or the
-    // batch is destroyed.
-    PictureBatch(std::vector<std::span<const std::uint8_t>> payloads, assets::PayloadLifetime lifetime);
+    // batch is destroyed. `made`, when given, is called once every picture
+    // is made, by the thread that made the last one.
+    PictureBatch(std::vector<std::span<const std::uint8_t>> payloads, assets::PayloadLifetime lifetime,
+                 PayloadRelease made = {});
     // A batch never taken stops at each thread's next picture and waits.
     ~PictureBatch();
     PictureBatch(const PictureBatch&) = delete;

@@ -160,10 +160,11 @@ int main(int argc, char** argv)
     const bool empty = argc > 1 && std::strcmp(argv[1], "empty") == 0;
     const bool touring = argc > 1 && std::strcmp(argv[1], "tour") == 0;
     int qtArgc = 1;
+    const auto release = [] { vm::assets::releaseEmbeddedPages(); };
     // As the program does: the pictures and fontconfig load while Qt starts.
     std::optional<vm::app::StartAhead> ahead;
     if (!empty)
-        ahead.emplace(vm::assets::embeddedPayload, vm::assets::PayloadLifetime::Static);
+        ahead.emplace(vm::assets::embeddedPayload, vm::assets::PayloadLifetime::Static, release);
     vm::app::ErrorBox errors;
     vm::app::ArchiveApplication app(qtArgc, argv, errors);
     dumpSmaps("application");
@@ -175,7 +176,6 @@ int main(int argc, char** argv)
         w.show();
         return QApplication::exec();
     }
-    const auto release = [] { vm::assets::releaseEmbeddedPages(); };
     ahead->awaitFonts();
     if (auto error = vm::app::configureApplication(vm::assets::embeddedIcon())) {
         std::fprintf(stderr, "%s\n", error->message.c_str());
