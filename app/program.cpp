@@ -3,7 +3,8 @@
 #include "app/archive.h"
 #include "app/archive_application.h"
 #include "app/handlers/handler_table.h"
-#include "app/start_ahead.h"
+#include "scene/picture_batch.h"
+#include "scene/scene.h"
 
 #include <QtGlobal>
 
@@ -33,14 +34,13 @@ int runProgram(char* programName, const scene::PayloadSource& payloads, std::spa
     static int qtArgc = 1;  // QApplication keeps a reference to it
 
     keepFromLaunchingSessionBus();  // before any other thread runs: it changes the environment
-    StartAhead ahead(payloads, lifetime, release);
+    // The window's pictures decode on the other cores while Qt starts; the
+    // thread that makes the last one gives the payload pages back, the
+    // icon's among them, so the icon's reading gives none back before.
+    scene::PictureBatch pictures(scene::Scene::imagePayloads(payloads), lifetime, release);
 
     ErrorBox errors;
     ArchiveApplication application(qtArgc, qtArgv, errors);
-    ahead.awaitFonts();
-    // The payload pages, the icon's among them, go back once the window's
-    // pictures are made (see StartAhead), so the icon's reading gives none
-    // back before.
     if (auto error = configureApplication(icon)) {
         errors.showError(*error);
         return 1;
@@ -50,7 +50,7 @@ int runProgram(char* programName, const scene::PayloadSource& payloads, std::spa
     config.payloads = payloads;
     config.payloadLifetime = lifetime;
     config.releasePayload = release;
-    config.pictures = &ahead.pictures();
+    config.pictures = &pictures;
     config.handlers = handlerFor;
     config.boxes = &boxes;
     config.errors = &errors;

@@ -10,7 +10,6 @@ packages=(
   graphviz
   # libraries the program links
   qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev zlib1g-dev libdeflate-dev
-  libfontconfig-dev
   # fonts the asset forge paints with, and the Chinese Qt translations
   fonts-noto-cjk fonts-arphic-ukai fonts-wqy-microhei qt6-translations-l10n
   python3-fonttools

@@ -26,7 +26,6 @@
 #include "app/archive.h"
 #include "app/handlers/handler_table.h"
 #include "app/main_window.h"
-#include "app/start_ahead.h"
 #include "app/archive_application.h"
 #include "assets/embedded/asset_store.h"
 #include "assets/picture/picture.h"
@@ -161,10 +160,11 @@ int main(int argc, char** argv)
     const bool touring = argc > 1 && std::strcmp(argv[1], "tour") == 0;
     int qtArgc = 1;
     const auto release = [] { vm::assets::releaseEmbeddedPages(); };
-    // As the program does: the pictures and fontconfig load while Qt starts.
-    std::optional<vm::app::StartAhead> ahead;
+    // As the program does: the window's pictures decode while Qt starts.
+    std::optional<vm::scene::PictureBatch> pictures;
     if (!empty)
-        ahead.emplace(vm::assets::embeddedPayload, vm::assets::PayloadLifetime::Static, release);
+        pictures.emplace(vm::scene::Scene::imagePayloads(vm::assets::embeddedPayload),
+                         vm::assets::PayloadLifetime::Static, release);
     vm::app::ErrorBox errors;
     vm::app::ArchiveApplication app(qtArgc, argv, errors);
     dumpSmaps("application");
@@ -176,7 +176,6 @@ int main(int argc, char** argv)
         w.show();
         return QApplication::exec();
     }
-    ahead->awaitFonts();
     if (auto error = vm::app::configureApplication(vm::assets::embeddedIcon())) {
         std::fprintf(stderr, "%s\n", error->message.c_str());
         return 1;
@@ -189,7 +188,7 @@ int main(int argc, char** argv)
     config.payloads = vm::assets::embeddedPayload;
     config.payloadLifetime = vm::assets::PayloadLifetime::Static;
     config.releasePayload = release;
-    config.pictures = &ahead->pictures();
+    config.pictures = &*pictures;
     config.handlers = vm::app::handlerFor;
     config.boxes = &boxes;
     config.errors = &errors;
