@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 #include <stdexcept>
 
@@ -562,7 +563,12 @@ TEST_F(SceneFixture, ABatchDroppedUntakenStopsItsThreads)
     for (int i = 0; i < 4; ++i)
         scene::PictureBatch dropped(many, assets::PayloadLifetime::Transient);
 
-    const auto pictures = scene::PictureBatch(many, assets::PayloadLifetime::Transient).take();
+    // Once every picture is made, and only then, the batch says its
+    // payloads have been read: once, whichever thread made the last one.
+    std::atomic<int> released{0};
+    scene::PictureBatch batch(many, assets::PayloadLifetime::Transient, [&released] { ++released; });
+    const auto pictures = batch.take();
+    EXPECT_EQ(released, 1);
     ASSERT_EQ(pictures.size(), many.size());
     EXPECT_TRUE(std::all_of(pictures.begin(), pictures.end(), [](const auto& p) { return p.ok(); }));
 }
