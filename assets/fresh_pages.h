@@ -1,15 +1,16 @@
 #pragma once
 // Bringing in the pages of a large, freshly allocated buffer at once.
 //
-// A buffer from malloc past a few hundred kilobytes is often a fresh
-// anonymous mapping: every 4 KiB page of it faults on first write, and under
+// A buffer from malloc past a few dozen kilobytes is often fresh anonymous
+// memory: every 4 KiB page of it faults on first write, and under
 // virtualisation each fault costs microseconds. When the whole buffer is
 // about to be written, one madvise maps every page in a single call, and
 // 2 MiB stretches lying wholly inside the buffer are asked for as huge pages
 // (one fault each, no memory beyond the buffer's own). Memory malloc hands
-// out again is mapped already; one mincore on its first page tells, and then
-// nothing is done. All are hints: where the kernel refuses them, the pages
-// simply fault in as they are written.
+// out again is mapped already: when mincore finds its first and last pages
+// mapped, nothing is done (a buffer that reuses freed memory only in part,
+// its end fresh, is mapped in). All are hints: where the kernel refuses
+// them, the pages simply fault in as they are written.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +22,7 @@ namespace vm::assets {
 
 inline void populateFreshPages(void* data, std::size_t bytes)
 {
-    constexpr std::size_t kWorthIt = 256 * 1024;  // below this, faults cost less than the calls
+    constexpr std::size_t kWorthIt = 64 * 1024;  // below this, faults cost less than the calls
     constexpr std::uintptr_t kHugePage = 2 * 1024 * 1024;
     static const auto kPage = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     if (data == nullptr || bytes < kWorthIt)
@@ -36,8 +37,11 @@ inline void populateFreshPages(void* data, std::size_t bytes)
     std::uintptr_t from = 0, to = 0;
     if (!inward(kPage, from, to))
         return;
-    unsigned char resident = 0;
-    if (mincore(reinterpret_cast<void*>(from), kPage, &resident) == 0 && (resident & 1) != 0)
+    const auto mapped = [](std::uintptr_t page) {
+        unsigned char resident = 0;
+        return mincore(reinterpret_cast<void*>(page), kPage, &resident) == 0 && (resident & 1) != 0;
+    };
+    if (mapped(from) && mapped(to - kPage))
         return;
 #ifdef MADV_HUGEPAGE
     if (inward(kHugePage, from, to))

@@ -5,6 +5,8 @@
 
 #include <libdeflate.h>
 
+#include "assets/fresh_pages.h"
+
 namespace vm::png {
 
 namespace {
@@ -43,6 +45,7 @@ bool inflateWhole(std::span<const IdatChunk> chunks, std::uint8_t* out, std::siz
     }
     if (filled > 1) {
         gathered.reserve(total);
+        assets::populateFreshPages(gathered.data(), total);
         for (const IdatChunk& c : chunks)
             gathered.insert(gathered.end(), c.data.begin(), c.data.end());
         stream = gathered;
