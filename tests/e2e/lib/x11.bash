@@ -38,9 +38,17 @@ start_display() {
   E2E_PIDS+=($!)
   wait_for 10 test -s "$E2E_TMP/display" || { echo "SKIP: Xvfb did not start"; exit 77; }
   export DISPLAY=":$(cat "$E2E_TMP/display")"
-  openbox >"$E2E_TMP/openbox.log" 2>&1 &
-  E2E_PIDS+=($!)
-  wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+  # On a loaded machine openbox has been seen not to announce itself in
+  # time: it gets a second start before the test gives up, and the failure
+  # says what openbox printed.
+  local attempt
+  for attempt in 1 2; do
+    openbox >"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' && return 0
+    kill "$!" 2>/dev/null || true
+  done
+  fail "openbox did not start:"$'\n'"$(cat "$E2E_TMP/openbox.log")"
 }
 
 # start_app EXECUTABLE: starts it in the background; APP_PID is its process.
