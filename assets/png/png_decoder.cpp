@@ -11,10 +11,10 @@
 #include <new>
 #include <string>
 
+#include "assets/fresh_pages.h"
 #include "assets/png/adam7.h"
 #include "assets/png/chunk_reader.h"
 #include "assets/png/expand.h"
-#include "assets/fresh_pages.h"
 #include "assets/png/image_data.h"
 #include "assets/png/unfilter.h"
 #include "assets/png/whole_stream.h"
