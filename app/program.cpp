@@ -34,10 +34,12 @@ int runProgram(char* programName, const scene::PayloadSource& payloads, std::spa
     static int qtArgc = 1;  // QApplication keeps a reference to it
 
     keepFromLaunchingSessionBus();  // before any other thread runs: it changes the environment
-    // The window's pictures decode on the other cores while Qt starts; the
-    // thread that makes the last one gives the payload pages back, the
-    // icon's among them, so the icon's reading gives none back before.
-    scene::PictureBatch pictures(scene::Scene::imagePayloads(payloads), lifetime, release);
+    // The window's pictures and glyphs decode on the other cores while Qt
+    // starts; the thread that makes the last one gives the payload pages
+    // back, the icon's among them, so the icon's reading gives none back
+    // before.
+    scene::PictureBatch pictures(scene::Scene::imagePayloads(payloads), lifetime, release,
+                                 scene::Scene::glyphPayloads(payloads));
 
     ErrorBox errors;
     ArchiveApplication application(qtArgc, qtArgv, errors);

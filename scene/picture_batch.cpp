@@ -18,9 +18,12 @@ constexpr unsigned kMaxThreads = 4;
 }  // namespace
 
 struct PictureBatch::Work {
+    // Pictures first, then glyphs: item k < pictureCount is a picture.
     std::vector<std::span<const std::uint8_t>> payloads;
+    std::size_t pictureCount = 0;
     assets::PayloadLifetime lifetime;
     std::vector<std::optional<Result<assets::Picture>>> made;
+    std::vector<std::optional<Result<assets::Glyph>>> glyphs;
     std::vector<std::size_t> order;
     PayloadRelease whenMade;
     std::atomic<std::size_t> next{0};
@@ -30,12 +33,20 @@ struct PictureBatch::Work {
 
     void stop() { next.store(payloads.size(), std::memory_order_relaxed); }
 
+    void make(std::size_t item)
+    {
+        if (item < pictureCount)
+            made[item].emplace(assets::Picture::fromPayload(payloads[item], lifetime));
+        else
+            glyphs[item - pictureCount].emplace(assets::Glyph::fromPayload(payloads[item]));
+    }
+
     void run()
     {
         const std::size_t n = payloads.size();
         for (std::size_t k; (k = next.fetch_add(1, std::memory_order_relaxed)) < n;) {
             try {
-                made[order[k]].emplace(assets::Picture::fromPayload(payloads[order[k]], lifetime));
+                make(order[k]);
                 if (done.fetch_add(1, std::memory_order_acq_rel) + 1 == n && whenMade)
                     whenMade();
             } catch (...) {
@@ -49,15 +60,18 @@ struct PictureBatch::Work {
 };
 
 PictureBatch::PictureBatch(std::vector<std::span<const std::uint8_t>> payloads, assets::PayloadLifetime lifetime,
-                           PayloadRelease made)
+                           PayloadRelease made, std::vector<std::span<const std::uint8_t>> glyphPayloads)
     : work_(std::make_unique<Work>())
 {
     Work& w = *work_;
     w.payloads = std::move(payloads);
+    w.pictureCount = w.payloads.size();
+    w.payloads.insert(w.payloads.end(), glyphPayloads.begin(), glyphPayloads.end());
     w.lifetime = lifetime;
     w.whenMade = std::move(made);
     const std::size_t n = w.payloads.size();
-    w.made.resize(n);
+    w.made.resize(w.pictureCount);
+    w.glyphs.resize(n - w.pictureCount);
 
     // Largest payloads first, so no thread is left with a big picture at the end.
     w.order.resize(n);
@@ -98,6 +112,17 @@ std::vector<Result<assets::Picture>> PictureBatch::take()
     for (auto& picture : w.made)
         pictures.push_back(std::move(*picture));
     return pictures;
+}
+
+std::size_t PictureBatch::glyphCount() const { return work_->glyphs.size(); }
+
+std::vector<Result<assets::Glyph>> PictureBatch::takeGlyphs()
+{
+    std::vector<Result<assets::Glyph>> glyphs;
+    glyphs.reserve(work_->glyphs.size());
+    for (auto& glyph : work_->glyphs)
+        glyphs.push_back(std::move(*glyph));
+    return glyphs;
 }
 
 std::vector<Result<assets::Picture>> makePictures(std::span<const std::span<const std::uint8_t>> payloads,

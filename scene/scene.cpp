@@ -37,6 +37,15 @@ std::vector<std::span<const std::uint8_t>> Scene::imagePayloads(const PayloadSou
     return images;
 }
 
+std::vector<std::span<const std::uint8_t>> Scene::glyphPayloads(const PayloadSource& payloads)
+{
+    std::vector<std::span<const std::uint8_t>> glyphs;
+    for (const ControlDesign& d : kDesign)
+        if (d.kind == Kind::BitBtn && d.picture == PictureProp::Glyph)
+            glyphs.push_back(payloads(assetKey(d)));
+    return glyphs;
+}
+
 Result<std::unique_ptr<Scene>> Scene::build(ParentView& window, const PayloadSource& payloads,
                                             const HandlerLookup& handlers, SceneHost& host,
                                             assets::PayloadLifetime lifetime, const PayloadRelease& release,
@@ -55,9 +64,16 @@ Result<std::unique_ptr<Scene>> Scene::build(ParentView& window, const PayloadSou
     // loop takes them in creation order, so the first failure it meets is
     // the one a control-by-control creation reports.
     auto pictures = started ? started->take() : makePictures(imagePayloads(payloads), lifetime);
+    // Glyphs the early batch made are taken in creation order too; without
+    // them, each glyph is read below, as its button is made.
+    const bool glyphsMade = started && started->glyphCount() > 0;
+    auto glyphs = glyphsMade ? started->takeGlyphs() : std::vector<Result<assets::Glyph>>{};
+    if (glyphsMade && glyphs.size() != glyphPayloads(payloads).size())
+        return Error{"the glyphs made before the window do not match its design"};
     if (release)
         release();
     auto nextPicture = pictures.begin();
+    auto nextGlyph = glyphs.begin();
 
     for (ControlId id = 0; id < kControlCount; ++id) {
         const ControlDesign& d = kDesign[id];
@@ -84,10 +100,10 @@ Result<std::unique_ptr<Scene>> Scene::build(ParentView& window, const PayloadSou
             assets::Glyph glyph;
             if (d.picture == PictureProp::Glyph) {
                 const std::string key = assetKey(d);
-                auto made = assets::Glyph::fromPayload(payloads(key));
+                auto made = glyphsMade ? std::move(*nextGlyph++) : assets::Glyph::fromPayload(payloads(key));
                 if (!made)
                     return keyed(key, made.error());
-                if (release)
+                if (release && !glyphsMade)
                     release();
                 glyph = std::move(made).value();
             }

@@ -45,7 +45,8 @@ public:
     // called whenever payload bytes have been read (see PayloadRelease).
     // The image controls' pictures come from `started` when given (a batch
     // begun on imagePayloads(payloads) before the window), else they are
-    // made here.
+    // made here; so do the buttons' glyphs when that batch was also given
+    // glyphPayloads(payloads).
     static Result<std::unique_ptr<Scene>> build(
         ParentView& window, const PayloadSource& payloads, const HandlerLookup& handlers, SceneHost& host,
         assets::PayloadLifetime lifetime = assets::PayloadLifetime::Transient, const PayloadRelease& release = {},
@@ -53,6 +54,8 @@ public:
 
     // The payloads of the image controls, in creation order.
     static std::vector<std::span<const std::uint8_t>> imagePayloads(const PayloadSource& payloads);
+    // The payloads of the buttons' glyphs, in creation order.
+    static std::vector<std::span<const std::uint8_t>> glyphPayloads(const PayloadSource& payloads);
 
     void show(ControlId id) override { setVisible(id, true); }
     void hide(ControlId id) override { setVisible(id, false); }

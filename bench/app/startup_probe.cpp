@@ -164,7 +164,8 @@ int main(int argc, char** argv)
     std::optional<vm::scene::PictureBatch> pictures;
     if (!empty)
         pictures.emplace(vm::scene::Scene::imagePayloads(vm::assets::embeddedPayload),
-                         vm::assets::PayloadLifetime::Static, release);
+                         vm::assets::PayloadLifetime::Static, release,
+                         vm::scene::Scene::glyphPayloads(vm::assets::embeddedPayload));
     vm::app::ErrorBox errors;
     vm::app::ArchiveApplication app(qtArgc, argv, errors);
     dumpSmaps("application");

@@ -551,6 +551,71 @@ TEST_F(SceneFixture, BuildReportsTheFirstFailureInCreationOrder)
     }
 }
 
+// The program's early batch makes the buttons' glyphs as well. The error
+// reported is still the creation order's first, glyphs and pictures alike,
+// and the window it builds is the one a window reading each glyph itself
+// builds, with the payloads given back once for the whole batch.
+TEST_F(SceneFixture, GlyphsMadeByTheEarlyBatchKeepTheCreationOrder)
+{
+    const auto brokenGlyph = [] {
+        auto file = SyntheticAssets::bmpFile(50, 50, 0, 0);
+        file[0] = 'X';  // not a bitmap file
+        std::vector<std::uint8_t> p(4 + file.size(), 0);  // the glyph's length, then its file
+        p[0] = static_cast<std::uint8_t>(file.size());
+        p[1] = static_cast<std::uint8_t>(file.size() >> 8);
+        std::copy(file.begin(), file.end(), p.begin() + 4);
+        return p;
+    };
+    const auto badPng = SyntheticAssets::taggedLength("TPngImage", std::vector<std::uint8_t>(64, 'x'));
+    struct Case {
+        std::vector<std::pair<const char*, std::vector<std::uint8_t>>> damaged;
+        const char* missingHandler;  // or nullptr
+        const char* reported;
+    };
+    const Case cases[] = {
+        {{{"BitBtn3.Glyph", brokenGlyph()}, {"Image15.Picture", badPng}}, nullptr, "BitBtn3.Glyph"},
+        {{{"BitBtn1.Glyph", brokenGlyph()}, {"背景.Picture", badPng}}, nullptr, "背景.Picture"},
+        {{{"BitBtn27.Glyph", brokenGlyph()}}, "BitBtn7Click", "BitBtn7Click"},
+        {{{"BitBtn1.Glyph", brokenGlyph()}}, "BitBtn7Click", "BitBtn1.Glyph"},
+    };
+    for (const Case& c : cases) {
+        SyntheticAssets local;
+        for (const auto& [key, payload] : c.damaged)
+            local.replace(key, payload);
+        const std::string missing = c.missingHandler ? c.missingHandler : "";
+        scene::PictureBatch started(scene::Scene::imagePayloads(local.source()), assets::PayloadLifetime::Transient,
+                                    {}, scene::Scene::glyphPayloads(local.source()));
+        scene::ParentView parent(scene::ParentView::Backdrop::White);
+        auto made = scene::Scene::build(parent, local.source(),
+                                        [&](std::string_view name) -> scene::Handler {
+                                            return name == missing ? nullptr : recordingHandlers()(name);
+                                        },
+                                        host, assets::PayloadLifetime::Transient, {}, &started);
+        ASSERT_FALSE(made.ok()) << c.reported;
+        EXPECT_NE(made.error().message.find(c.reported), std::string::npos) << made.error().message;
+    }
+
+    // Whole payloads: the same window as when each glyph is read with its button.
+    scene::ParentView reference(scene::ParentView::Backdrop::White);
+    reference.resize(1024, 647);
+    auto plain = scene::Scene::build(reference, assets.source(), recordingHandlers(), host);
+    ASSERT_TRUE(plain.ok()) << plain.error().message;
+    std::atomic<int> batchReleases{0};
+    int buildReleases = 0;
+    scene::PictureBatch started(scene::Scene::imagePayloads(assets.source()), assets::PayloadLifetime::Transient,
+                                [&batchReleases] { ++batchReleases; }, scene::Scene::glyphPayloads(assets.source()));
+    scene::ParentView parent(scene::ParentView::Backdrop::White);
+    parent.resize(1024, 647);
+    auto made = scene::Scene::build(parent, assets.source(), recordingHandlers(), host,
+                                    assets::PayloadLifetime::Transient, [&buildReleases] { ++buildReleases; },
+                                    &started);
+    ASSERT_TRUE(made.ok()) << made.error().message;
+    EXPECT_EQ(batchReleases, 1);
+    EXPECT_EQ(buildReleases, 1) << "no glyph is read while the window is made";
+    const QImage expected = reference.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(parent.grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
+}
+
 // A program that fails before its window (a broken icon, say) drops the
 // batch it began: the threads stop at their next picture and are joined
 // before the payloads go away; a batch taken later still has every picture.
