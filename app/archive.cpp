@@ -17,6 +17,23 @@
 
 namespace vm::app {
 
+namespace {
+
+// The icon's pixels, handed to Qt without a copy and kept straight
+// (unpremultiplied): X11 wants the window icon in exactly that form, so Qt
+// then sends them as they are instead of premultiplying them here and
+// dividing the alpha out again when the window is shown.
+QPixmap iconPixmap(assets::IconImage icon)
+{
+    auto* pixels = new std::vector<std::uint32_t>(std::move(icon.pixels));
+    const QImage image(
+        reinterpret_cast<uchar*>(pixels->data()), icon.width, icon.height, static_cast<qsizetype>(icon.width) * 4,
+        QImage::Format_ARGB32, [](void* owned) { delete static_cast<std::vector<std::uint32_t>*>(owned); }, pixels);
+    return QPixmap::fromImage(image, Qt::NoFormatConversion);
+}
+
+}  // namespace
+
 std::optional<Error> configureApplication(std::span<const std::uint8_t> icon, const scene::PayloadRelease& release)
 {
     // One style on every desktop, so faces and content areas are the same.
@@ -37,10 +54,7 @@ std::optional<Error> configureApplication(std::span<const std::uint8_t> icon, co
             return Error{"the application icon MAINICON could not be read"};
         if (release)
             release();
-        const assets::IconImage& i = image.value();
-        const QImage view(reinterpret_cast<const uchar*>(i.pixels.data()), i.width, i.height,
-                          static_cast<qsizetype>(i.width) * 4, QImage::Format_ARGB32);
-        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(view.copy())));
+        QApplication::setWindowIcon(QIcon(iconPixmap(std::move(image).value())));
     }
     return std::nullopt;
 }
