@@ -9,6 +9,8 @@
 #include <cmath>
 #include <optional>
 
+#include "assets/fresh_pages.h"
+
 namespace vm::scene {
 
 namespace {
@@ -159,6 +161,9 @@ void ParentView::paintEvent(QPaintEvent* event)
     QPoint offset;
     if (auto direct = backingStoreSurface(painter, offset)) {
         backing_ = QImage();
+        // At the window's first paint the backing store is fresh shared
+        // memory that this paint writes whole: map its pages in at once.
+        assets::populateFreshPages(direct->pixels, static_cast<std::size_t>(direct->stride) * direct->height * 4);
         for (const QRect& r : damaged)
             paintBeneath(*direct, r, -offset);
         return;
