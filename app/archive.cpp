@@ -63,6 +63,10 @@ int runArchive(const ArchiveConfig& config)
 {
     Shell shell(*config.boxes, *config.errors);
     MainWindow window([&shell] { shell.close(); });
+    // Its native window is made at once, still hidden: the X round trips and
+    // the icon's transfer then overlap the pictures still decoding on the
+    // other cores, which the scene waits for next.
+    window.winId();
     config.boxes->anchorTo(&window);
     config.errors->anchorTo(&window);
     auto built = scene::Scene::build(window, config.payloads, config.handlers, shell, config.payloadLifetime,
