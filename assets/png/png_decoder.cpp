@@ -270,7 +270,7 @@ bool decodeWholeInPlace(const ChunkSummary& chunks, std::uint64_t needed, Image&
         return false;
     }
     failure = unpackRgba8InPlace(data, h.width, h.height, raster.data());
-    raster.resize(pixels);  // keeps the memory: the filter bytes' words are a few
+    raster.resize(pixels);  // shrinking keeps the allocation, a word more for every four rows
     return true;
 }
 
