@@ -1,7 +1,9 @@
 // The decoder's pipeline: chunks (chunk_reader) → inflate (whole_stream at
 // once where it can, else image_data streaming) →
 // unfilter each row (unfilter) → expand to 0xAARRGGBB (expand) → place the
-// row, directly for a plain picture or through the Adam7 passes.
+// row, directly for a plain picture or through the Adam7 passes. Plain 8-bit
+// RGBA inflated at once goes straight into the raster and becomes pixels
+// where it lies.
 
 #include "assets/png/png_decoder.h"
 
@@ -95,6 +97,37 @@ std::size_t averageRun(const std::uint8_t* row, std::size_t stride, std::size_t 
     return k;
 }
 
+// Unfilters the next rows in place, `row` pointing at a filter byte and
+// `most` rows lying there `stride` bytes apart, `above` the unfiltered row
+// before them. Returns how many it undid: with 4-byte pixels a run of eight
+// or four Average rows (the commonest filter in photographs) or a pair of
+// Average or Paeth rows (the slow ones) goes together, anything else one
+// row at a time. Returns 0, with nothing undone, for an unknown filter type.
+std::size_t unfilterNext(std::uint8_t* row, std::size_t stride, const std::uint8_t* above, std::size_t rowBytes,
+                         int bpp, std::size_t most)
+{
+    if (bpp == 4) {
+        const std::size_t run = averageRun(row, stride, std::min<std::size_t>(most, 8));
+        if (run == 8 && unfilterAverageOctet4(row + 1, stride, above, rowBytes))
+            return 8;
+        if (run >= 4) {
+            unfilterAverageQuad4(row + 1, stride, above, rowBytes);
+            return 4;
+        }
+        if (most >= 2 && row[stride] == row[0] && (row[0] == kAverage || row[0] == kPaeth)) {
+            unfilterPair4(row[0], row + 1, row + stride + 1, above, rowBytes);
+            return 2;
+        }
+    }
+    return unfilterRow(row[0], row + 1, above, rowBytes, bpp) ? 1 : 0;
+}
+
+Error unknownFilter(std::uint8_t filter, std::uint32_t y, int pass)
+{
+    return fail(Fault::filterType, "unknown filter type " + std::to_string(filter) + " on row " + std::to_string(y) +
+                                       (pass > 0 ? " of Adam7 pass " + std::to_string(pass) : ""));
+}
+
 // Decodes the rows of one pass (or of the whole plain picture) and appends
 // their pixels, `width` per row, to `out`.
 template <class Rows>
@@ -116,44 +149,17 @@ Check decodePass(Rows& source, const ColourModel& model, std::uint32_t width, st
             return failure;
         const std::size_t first = out.size();
         out.resize(first + std::size_t{n} * width);
-        for (std::uint32_t r = 0; r < n; ++r, ++y) {
+        for (std::uint32_t r = 0; r < n;) {
             std::uint8_t* row = batch + r * stride;
-            std::uint8_t* next = row + stride;
-            // Runs of eight or four Average rows, the commonest filter in
-            // photographs: undone side by side.
-            const std::size_t run = bpp == 4 ? averageRun(row, stride, std::min<std::size_t>(n - r, 8)) : 0;
-            const std::size_t together =
-                run == 8 && unfilterAverageOctet4(row + 1, stride, above, rowBytes) ? 8 : run >= 4 ? 4 : 0;
-            if (together == 4)
-                unfilterAverageQuad4(row + 1, stride, above, rowBytes);
-            if (together > 0) {
-                std::uint32_t* pixels = out.data() + first + std::size_t{r} * width;
-                for (std::size_t k = 0; k < together; ++k)
-                    expandRow(model, row + k * stride + 1, pixels + k * width, width);
-                above = row + (together - 1) * stride + 1;
-                r += static_cast<std::uint32_t>(together - 1);
-                y += static_cast<std::uint32_t>(together - 1);
-                continue;
-            }
-            if (bpp == 4 && r + 1 < n && next[0] == row[0] && (row[0] == kAverage || row[0] == kPaeth)) {
-                // Two Average or Paeth rows in a row, the slow filters and the
-                // commonest in photographs: undone together.
-                unfilterPair4(row[0], row + 1, next + 1, above, rowBytes);
-                std::uint32_t* pixels = out.data() + first + std::size_t{r} * width;
-                expandRow(model, row + 1, pixels, width);
-                expandRow(model, next + 1, pixels + width, width);
-                above = next + 1;
-                ++r;
-                ++y;
-                continue;
-            }
-            if (!unfilterRow(row[0], row + 1, above, rowBytes, bpp))
-                return fail(Fault::filterType, "unknown filter type " + std::to_string(row[0]) + " on row " +
-                                                   std::to_string(y) +
-                                                   (pass > 0 ? " of Adam7 pass " + std::to_string(pass) : ""));
+            const auto undone = static_cast<std::uint32_t>(unfilterNext(row, stride, above, rowBytes, bpp, n - r));
+            if (undone == 0)
+                return unknownFilter(row[0], y, pass);
             std::uint32_t* pixels = out.data() + first + std::size_t{r} * width;
-            expandRow(model, row + 1, pixels, width);
-            above = row + 1;
+            for (std::uint32_t k = 0; k < undone; ++k)
+                expandRow(model, row + k * stride + 1, pixels + std::size_t{k} * width, width);
+            above = row + (undone - 1) * stride + 1;
+            r += undone;
+            y += undone;
         }
         // The next batch may overwrite this one: keep its last row as the prior.
         if constexpr (!Rows::kRowsStay) {
@@ -210,6 +216,64 @@ Check decodeRows(Rows& source, const ColourModel& model, Image& image)
     return model.header.interlace ? decodeInterlaced(source, model, image) : decodePlain(source, model, image);
 }
 
+// 8-bit RGBA rows, inflated into the bytes of `pixels` itself: row y's
+// filtered bytes begin y + 1 bytes after its pixels' place (one filter byte
+// for each row down to it), so turning a row into pixels moves it down over
+// itself and over rows already done, a little at a time and never past a
+// byte not yet read, and ends before the next row's filter byte. A row is
+// turned into pixels only once the rows below it that read it as their row
+// above are unfiltered.
+Check unpackRgba8InPlace(std::uint8_t* data, std::uint32_t width, std::uint32_t height, std::uint32_t* pixels)
+{
+    const std::size_t rowBytes = std::size_t{width} * 4;
+    const std::size_t stride = rowBytes + 1;
+    const std::vector<std::uint8_t> none(rowBytes, 0);  // above the first row
+    const std::uint8_t* above = none.data();
+    std::uint32_t packed = 0;  // rows before this one are pixels
+    const auto packUpTo = [&](std::uint32_t end) {
+        for (; packed < end; ++packed)
+            packRgba8(data + packed * stride + 1, pixels + std::size_t{packed} * width, width);
+    };
+    for (std::uint32_t y = 0; y < height;) {
+        std::uint8_t* row = data + y * stride;
+        const auto undone = static_cast<std::uint32_t>(unfilterNext(row, stride, above, rowBytes, 4, height - y));
+        if (undone == 0)
+            return unknownFilter(row[0], y, 0);
+        y += undone;
+        packUpTo(y - 1);  // all but the last row undone, the next rows' row above
+        above = data + (y - 1) * stride + 1;
+    }
+    packUpTo(height);
+    return std::nullopt;
+}
+
+// The whole-stream path for 8-bit RGBA without interlacing: the raster is
+// made large enough to hold the inflated rows, filter bytes and all, and
+// they are unfiltered and turned into pixels where they lie, so that no
+// second buffer of the picture's size is ever touched.
+bool decodeWholeInPlace(const ChunkSummary& chunks, std::uint64_t needed, Image& image, Check& failure)
+{
+    const Header& h = chunks.header;
+    const std::size_t pixels = std::size_t{h.width} * h.height;
+    const std::size_t words = pixels + (h.height + 3) / 4;  // 4 × pixels bytes and a byte a row
+    std::vector<std::uint32_t>& raster = image.pixels;
+    try {
+        raster.reserve(words);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    assets::populateFreshPages(raster.data(), raster.capacity() * sizeof(std::uint32_t));
+    raster.resize(words);
+    auto* data = reinterpret_cast<std::uint8_t*>(raster.data());
+    if (!inflateWhole(chunks.imageData, data, needed)) {
+        raster.clear();  // the streaming path appends its rows from empty
+        return false;
+    }
+    failure = unpackRgba8InPlace(data, h.width, h.height, raster.data());
+    raster.resize(pixels);  // shrinking keeps the allocation, a word more for every four rows
+    return true;
+}
+
 // The whole-stream path: when the picture is small enough to hold its
 // inflated rows at once and the stream is clean, inflate it in one call and
 // unfilter the rows where they lie. Returns false to have the caller stream
@@ -221,6 +285,8 @@ bool decodeWhole(const ChunkSummary& chunks, const ColourModel& model, std::uint
     const Header& h = model.header;
     if (std::size_t{h.width} * h.height > kEagerPixels)
         return false;
+    if (h.colourType == rgba && h.bitDepth == 8 && !h.interlace)
+        return decodeWholeInPlace(chunks, needed, image, failure);
     std::unique_ptr<std::uint8_t[]> raw;
     try {
         raw.reset(new std::uint8_t[needed]);  // not zero-filled: inflating fills every byte

@@ -153,18 +153,23 @@ void tour(vm::app::MainWindow& window, vm::scene::Scene& scene)
 
 int main(int argc, char** argv)
 {
-    // Phases to stderr: main entered, application made, configured, window
-    // and scene made and shown.
+    // Phases to stderr: main entered, window's pictures decoded, application
+    // made, configured, window and scene made and shown.
     std::fprintf(stderr, "main_ns=%lld\n", nowNs());
     const bool empty = argc > 1 && std::strcmp(argv[1], "empty") == 0;
     const bool touring = argc > 1 && std::strcmp(argv[1], "tour") == 0;
     int qtArgc = 1;
     const auto release = [] { vm::assets::releaseEmbeddedPages(); };
-    // As the program does: the window's pictures decode while Qt starts.
+    // As the program does: the window's pictures and glyphs decode while Qt starts.
     std::optional<vm::scene::PictureBatch> pictures;
+    // decoded_ns: when the last of the window's pictures and glyphs is made.
     if (!empty)
         pictures.emplace(vm::scene::Scene::imagePayloads(vm::assets::embeddedPayload),
-                         vm::assets::PayloadLifetime::Static, release,
+                         vm::assets::PayloadLifetime::Static,
+                         [release] {
+                             std::fprintf(stderr, "decoded_ns=%lld\n", nowNs());
+                             release();
+                         },
                          vm::scene::Scene::glyphPayloads(vm::assets::embeddedPayload));
     vm::app::ErrorBox errors;
     vm::app::ArchiveApplication app(qtArgc, argv, errors);
