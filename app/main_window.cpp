@@ -2,8 +2,6 @@
 
 #include <QCloseEvent>
 
-#include "app/ui_font.h"
-
 namespace vm::app {
 
 const char16_t kCaption[] = u"《Vellmoor 五》    角色档案        By    Orrinvale  （qorvex）";
@@ -17,7 +15,6 @@ MainWindow::MainWindow(std::function<void()> close)
     // maximise or close button: the exit button is the way out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     resize(kClientWidth, kClientHeight);  // no move(): the window system places it
-    setFont(uiFont(11));
     setFocusPolicy(Qt::NoFocus);
 }
 
