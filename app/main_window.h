@@ -1,10 +1,7 @@
 #pragma once
 // Form1, the main window: the caption, a 1024 x 647 client area placed by
 // the window system, a sizing border with no caption-bar buttons and no
-// system menu, white. It is the scene's top parent. It sets no font: the
-// only text it shows, the about button's caption, is painted from a mask
-// rendered in the window font at build time (caption_art.h), so no font is
-// loaded while the window starts.
+// system menu, white, the window font. It is the scene's top parent.
 
 #include <functional>
 

@@ -29,6 +29,11 @@ bool registerUiFont()
 QFont uiFont(int pixelSize)
 {
     registerUiFont();
+    return uiFontUnregistered(pixelSize);
+}
+
+QFont uiFontUnregistered(int pixelSize)
+{
     QFont font(QString::fromLatin1(kUiFontFamily));
     font.setPixelSize(pixelSize);
     font.setStyleHint(QFont::SansSerif);

@@ -17,9 +17,15 @@ inline constexpr const char* kUiFontFamily = "Vellmoor UI Sans";
 // false if Qt refused it (a warning is then logged once).
 bool registerUiFont();
 
-// The font at a pixel size (11 for the window's caption, 12 for the boxes),
+// The font at a pixel size (11 for the window, 12 for the boxes),
 // registered first. Should registration fail, Qt resolves the family to the
 // system's sans-serif font, so a box still shows its text.
 QFont uiFont(int pixelSize);
+
+// The same font, not registered: for a widget that carries the font but
+// draws no text in it before a box has registered it (the main window,
+// whose one caption is pre-rendered). A QFont is only a request until text
+// is laid out, so setting it loads nothing.
+QFont uiFontUnregistered(int pixelSize);
 
 }  // namespace vm::app

@@ -120,8 +120,11 @@ int main(int argc, char** argv)
         std::fputs("usage: paint-captions OUT.cpp\n", stderr);
         return 2;
     }
-    // The build machine has no display, and often no runtime directory.
+    // The build machine has no display, and often no runtime directory. The
+    // glyphs are FreeType's defaults whatever the build environment asks for
+    // (stem darkening of CFF outlines, which the blend rule expects).
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("FREETYPE_PROPERTIES");
     QTemporaryDir runtimeDir;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid())
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
