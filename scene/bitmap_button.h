@@ -31,7 +31,11 @@ public:
     // The caption's pixels: its box (horizontal advance × line height of
     // the window font) and each pixel's coverage. Centred on the content
     // area by the glyph's rule; an empty mask paints no caption.
-    void setCaptionArt(assets::CoverageMask art) { captionArt_ = art; }
+    void setCaptionArt(assets::CoverageMask art)
+    {
+        captionArt_ = art;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
