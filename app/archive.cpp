@@ -9,7 +9,6 @@
 #include "app/desktop_identity.h"
 #include "app/main_window.h"
 #include "app/shell.h"
-#include "app/ui_font.h"
 #include "app/screen_reader_texts.h"
 #include "assets/picture/icon_decoder.h"
 #include "scene/keyboard_focus.h"
@@ -45,8 +44,6 @@ std::optional<Error> configureApplication(std::span<const std::uint8_t> icon, co
     // Wayland compositors match the window to its menu entry and icon.
     QApplication::setApplicationName(QString::fromLatin1(kApplicationName));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
-    if (!registerUiFont())
-        return Error{"the built-in font could not be registered"};
     if (!icon.empty()) {
         // Our own reader, so no image-format plug-in is loaded at start.
         auto image = assets::decodeIcon(icon);

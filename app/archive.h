@@ -38,9 +38,10 @@ struct ArchiveConfig {
 // cannot be created (the error has then been shown). Needs a QApplication.
 int runArchive(const ArchiveConfig& config);
 
-// Application-wide settings made once before runArchive: the style, the
-// embedded font, the application icon (an .ico file; empty for none), which
-// goes to `release` once read. Fails when the font or the icon cannot be read.
+// Application-wide settings made once before runArchive: the style and the
+// application icon (an .ico file; empty for none), which goes to `release`
+// once read. Fails when the icon cannot be read. The built-in font is not
+// registered here but when a box first needs it (ui_font.h).
 std::optional<Error> configureApplication(std::span<const std::uint8_t> icon,
                                           const scene::PayloadRelease& release = {});
 

@@ -17,7 +17,10 @@ MainWindow::MainWindow(std::function<void()> close)
     // maximise or close button: the exit button is the way out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     resize(kClientWidth, kClientHeight);  // no move(): the window system places it
-    setFont(uiFont(11));
+    // The window font, as a request only: the one text the window shows,
+    // the about button's caption, is pre-rendered in it (caption_art.h), so
+    // nothing at start needs the font registered or loaded.
+    setFont(uiFontUnregistered(11));
     setFocusPolicy(Qt::NoFocus);
 }
 

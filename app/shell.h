@@ -1,10 +1,11 @@
 #pragma once
-// The application shell around the scene: message boxes, errors, and Close,
-// which posts the quit request so the run loop ends once the current handler
-// has returned.
+// The application shell around the scene: message boxes, errors, the
+// pre-rendered captions, and Close, which posts the quit request so the run
+// loop ends once the current handler has returned.
 
 #include <QObject>
 
+#include "app/caption_art.h"
 #include "app/error_box.h"
 #include "app/message_box.h"
 #include "scene/scene.h"
@@ -20,6 +21,7 @@ public:
                              MessageButtons buttons) override;
     void close() override;
     void reportError(const Error& error) override { errors_.showError(error); }
+    assets::CoverageMask captionArt(std::string_view caption) const override { return app::captionArt(caption); }
 
 private:
     MessageBoxPresenter& boxes_;

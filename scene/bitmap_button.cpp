@@ -1,6 +1,5 @@
 #include "scene/bitmap_button.h"
 
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -66,20 +65,15 @@ void BitmapButton::paintEvent(QPaintEvent*)
         glyph_.draw(surface, surface.bounds(), o.x, o.y);
     }
 
-    QPainter painter(&buffer);
-    // 4. The caption, centred on the content area by the glyph's rule.
-    if (!text().isEmpty()) {
-        const QFontMetrics metrics(font());
-        const int w = metrics.horizontalAdvance(text());
-        const int h = metrics.height();
-        const auto o = assets::glyphOrigin(toRect(content), w, h);
-        painter.setFont(font());
-        painter.setPen(palette().color(QPalette::ButtonText));
-        painter.drawText(QRect(o.x, o.y, w, h), Qt::AlignCenter | Qt::TextSingleLine, text());
+    // 4. The caption, centred on the content area by the glyph's rule, in
+    // the button-text colour, by the blend Qt gives anti-aliased text.
+    if (!captionArt_.empty()) {
+        const auto o = assets::glyphOrigin(toRect(content), captionArt_.width, captionArt_.height);
+        assets::drawCoverageMask(surface, surface.bounds(), captionArt_, o.x, o.y,
+                                 palette().color(QPalette::ButtonText).rgba());
     }
     // 5. The focus mark is a ring around the button (FocusMark), drawn by
     // the window above it, so nothing here covers the glyph.
-    painter.end();
 
     QPainter(this).drawImage(0, 0, buffer);
 }

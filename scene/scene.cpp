@@ -108,8 +108,10 @@ Result<std::unique_ptr<Scene>> Scene::build(ParentView& window, const PayloadSou
                 glyph = std::move(made).value();
             }
             auto* button = new BitmapButton(parent, std::move(glyph));
-            if (const std::string_view caption = captionOf(id); !caption.empty())
+            if (const std::string_view caption = captionOf(id); !caption.empty()) {
                 button->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+                button->setCaptionArt(host.captionArt(caption));
+            }
             QObject::connect(button, &QAbstractButton::clicked, button, [&s, id] { s.runHandler(id); });
             w = button;
             break;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "assets/error.h"
+#include "assets/picture/coverage_mask.h"
 #include "assets/picture/picture.h"
 #include "scene/payload_source.h"
 #include "scene/picture_batch.h"
@@ -32,6 +33,15 @@ public:
     // An error raised by a handler or by a picture at its first paint; the
     // shell shows it and the program goes on.
     virtual void reportError(const Error& error) = 0;
+    // A button caption's pixels, rendered ahead of time in the window font
+    // (see BitmapButton::setCaptionArt). A host without them returns an
+    // empty mask: the caption is then not painted, though its text stays
+    // the button's text for screen readers.
+    virtual assets::CoverageMask captionArt(std::string_view caption) const
+    {
+        static_cast<void>(caption);
+        return {};
+    }
 };
 
 // The handler bound to a design's handler name, or nullptr if none is.
