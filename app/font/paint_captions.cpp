@@ -153,8 +153,11 @@ int main(int argc, char** argv)
         const std::string name = "kCoverage" + std::to_string(index++);
         out += "constexpr std::uint8_t " + name + "[] = {";
         for (std::size_t i = 0; i < r.coverage.size(); ++i) {
-            out += (i % 20 == 0) ? "\n   " : "";
-            out += " " + std::to_string(r.coverage[i]) + ",";
+            if (i % 20 == 0)
+                out += "\n   ";
+            out += ' ';
+            out += std::to_string(r.coverage[i]);
+            out += ',';
         }
         out += "\n};\n\n";
         table += "    {" + cString(caption.text) + ", " + std::to_string(r.width) + ", " + std::to_string(r.height) +
