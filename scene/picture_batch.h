@@ -2,9 +2,9 @@
 // Makes many pictures at once on the machine's cores, for the window's
 // creation: PNG and BMP pictures (and button glyphs, when given) are decoded
 // when made, and the window waits for all of them before it shows, so
-// spreading them over the cores shortens the start. A batch may be started before the window is made, even before
-// the application object, so the decoding overlaps Qt's own start; nothing
-// of it runs once take() returns.
+// spreading them over the cores shortens the start. A batch may be started
+// before the window is made, even before the application object, so the
+// decoding overlaps Qt's own start; nothing of it runs once take() returns.
 
 #include <cstdint>
 #include <memory>

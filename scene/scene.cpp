@@ -26,6 +26,11 @@ std::string assetKey(const ControlDesign& d)
 
 Error keyed(const std::string& key, const Error& e) { return Error{key + ": " + e.message}; }
 
+constexpr bool hasGlyph(const ControlDesign& d) { return d.kind == Kind::BitBtn && d.picture == PictureProp::Glyph; }
+
+constexpr std::size_t kGlyphCount =
+    static_cast<std::size_t>(std::count_if(kDesign.begin(), kDesign.end(), hasGlyph));
+
 }  // namespace
 
 std::vector<std::span<const std::uint8_t>> Scene::imagePayloads(const PayloadSource& payloads)
@@ -41,7 +46,7 @@ std::vector<std::span<const std::uint8_t>> Scene::glyphPayloads(const PayloadSou
 {
     std::vector<std::span<const std::uint8_t>> glyphs;
     for (const ControlDesign& d : kDesign)
-        if (d.kind == Kind::BitBtn && d.picture == PictureProp::Glyph)
+        if (hasGlyph(d))
             glyphs.push_back(payloads(assetKey(d)));
     return glyphs;
 }
@@ -68,7 +73,7 @@ Result<std::unique_ptr<Scene>> Scene::build(ParentView& window, const PayloadSou
     // them, each glyph is read below, as its button is made.
     const bool glyphsMade = started && started->glyphCount() > 0;
     auto glyphs = glyphsMade ? started->takeGlyphs() : std::vector<Result<assets::Glyph>>{};
-    if (glyphsMade && glyphs.size() != glyphPayloads(payloads).size())
+    if (glyphsMade && glyphs.size() != kGlyphCount)
         return Error{"the glyphs made before the window do not match its design"};
     if (release)
         release();
