@@ -73,9 +73,14 @@ bench_time() {
   awk -F, -v n="\"$2\"" '$1 == n {t = $4; u = $5; gsub(/"/, "", u)
     f = (u == "ms" ? 1e6 : u == "us" ? 1e3 : 1); print t * f}' "$tmp/$1.csv"
 }
-# run_bench(binary, filter, file): medians of 5 repetitions into $tmp/file.csv
+# run_bench(binary, filter, file): medians of 5 repetitions into $tmp/file.csv.
+# The repetitions of every benchmark the filter names are interleaved in
+# random order, so the two sides of a ratio see the same machine: on a shared
+# or frequency-scaling machine, running one side's repetitions after the
+# other's moves the ratio by more than the difference being measured.
 run_bench() {
   "$1" --benchmark_filter="$2" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_enable_random_interleaving=true \
     --benchmark_format=csv 2>/dev/null | grep '_median"' | sed 's/_median"/"/' >>"$tmp/$3.csv" || true
 }
 decoders() {
@@ -85,9 +90,7 @@ decoders() {
   VM_PNG_PAYLOADS="$BUILD/assets/payloads" run_bench "$png" 'BM_Payloads' png
   run_bench "$png" 'InflateOnly/1024/640/0|BM_Ours/1024/640/0' png
   run_bench "$picture" 'portrait_500x371/decode_(picture|libjpeg_djpeg_settings)$' picture
-  run_bench "$picture" 'surface_1024x640/memcpy$' picture
-  run_bench "$picture" 'surface_1024x640/blend_all_partial/avx2$' picture
-  run_bench "$picture" 'surface_1024x640/blend_all_partial/sse2$' picture
+  run_bench "$picture" 'surface_1024x640/(memcpy|blend_all_partial/(avx2|sse2))$' picture
   local copy
   goal "PNG, all payloads, vs libpng" "$(ratio "$(bench_time png BM_Payloads/Ours)" "$(bench_time png BM_Payloads/Libpng)")" 0.6
   # The frame inflates in one libdeflate call, so libdeflate alone is its
