@@ -21,9 +21,12 @@
 #include "app/ui_font.h"
 #include "scene/bitmap_button.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/image_difference.h"
 
 namespace vm::testkit {
 namespace {
+
+using vm::test::firstDifference;
 
 constexpr std::string_view kAboutCaption = design::captionOf(design::findControl("BitBtn28"));
 
@@ -47,20 +50,6 @@ void drawWithQt(QImage& image, const QRect& content, const QColor& pen)
 Surface surfaceOf(QImage& image)
 {
     return {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(), image.bytesPerLine() / 4};
-}
-
-// Where two images differ, for the failure message.
-std::string firstDifference(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return "sizes differ";
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return "first at " + std::to_string(x) + "," + std::to_string(y) + ": " +
-                       QString::number(a.pixel(x, y), 16).toStdString() + " vs Qt " +
-                       QString::number(b.pixel(x, y), 16).toStdString();
-    return "none";
 }
 
 TEST(CaptionArt, IsTheCaptionsBoxInTheWindowFont)

@@ -19,6 +19,7 @@
 #include "tests/forge/catalogue_params.h"
 #include "tests/forge/painted.h"
 #include "tests/forge/payload_files.h"
+#include "tests/support/image_difference.h"
 #include "tests/support/libpng_oracle.h"
 
 namespace vm::forge::test {
@@ -26,6 +27,7 @@ namespace {
 
 using design::AssetEntry;
 using design::Format;
+using vm::test::firstDifference;
 
 // Runs `program` with `args`; returns its exit code, or -1 if it did not
 // start or finish, with what it wrote to standard error in `err`.
@@ -62,19 +64,6 @@ double psnr(const QImage& a, const QImage& b)
         }
     const double mse = sum / (3.0 * a.width() * a.height());
     return mse == 0 ? 99.0 : 10 * std::log10(255.0 * 255.0 / mse);
-}
-
-// Where two straight-alpha images first differ, or "" when they are equal.
-std::string firstDifference(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return "sizes differ";
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return "pixel " + std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(a.pixel(x, y)) +
-                       " vs " + std::to_string(b.pixel(x, y));
-    return {};
 }
 
 // --- JPEG ---------------------------------------------------------------------
