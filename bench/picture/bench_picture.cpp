@@ -151,6 +151,9 @@ void decodePortraitLibjpeg(benchmark::State& state)
         jpeg_destroy_decompress(&c);
         benchmark::DoNotOptimize(out.data());
     }
+    // The same counters as the decode through Picture: the CSV report wants
+    // one set of columns for benchmarks whose repetitions are interleaved.
+    state.counters["stream_bytes"] = static_cast<double>(stream.size());
 }
 
 // djpeg -dct float as a process, output to /dev/null: whole-process time.
