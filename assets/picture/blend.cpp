@@ -73,12 +73,18 @@ __attribute__((target("sse2"))) void blendSse2(std::uint32_t* dst, const std::ui
         for (int k = 0; k < 4; ++k) s[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 4 * k));
         const __m128i alphas01 = _mm_packs_epi32(_mm_srli_epi32(s[0], 24), _mm_srli_epi32(s[1], 24));
         const __m128i alphas23 = _mm_packs_epi32(_mm_srli_epi32(s[2], 24), _mm_srli_epi32(s[3], 24));
-        const __m128i alphaBytes = _mm_packus_epi16(alphas01, alphas23);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(alphaBytes, opaque)) == 0xffff) {
-            for (int k = 0; k < 4; ++k) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 4 * k), s[k]);
-            continue;
+        // Sixteen opaque or transparent pixels begin with one: when the
+        // first is partly transparent, as inside a soft edge or a haze, the
+        // blend follows without testing the rest.
+        const unsigned firstAlpha = src[i] >> 24;
+        if (firstAlpha == 0 || firstAlpha == 255) {
+            const __m128i alphaBytes = _mm_packus_epi16(alphas01, alphas23);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(alphaBytes, opaque)) == 0xffff) {
+                for (int k = 0; k < 4; ++k) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 4 * k), s[k]);
+                continue;
+            }
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(alphaBytes, _mm_setzero_si128())) == 0xffff) continue;
         }
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(alphaBytes, _mm_setzero_si128())) == 0xffff) continue;
         const __m128i a[4] = {_mm_unpacklo_epi16(alphas01, alphas01), _mm_unpackhi_epi16(alphas01, alphas01),
                               _mm_unpacklo_epi16(alphas23, alphas23), _mm_unpackhi_epi16(alphas23, alphas23)};
         for (int k = 0; k < 4; ++k) {
