@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "assets/error.h"
-#include "assets/picture/default_init_allocator.h"
+#include "assets/default_init_allocator.h"
 
 namespace vm::assets {
 

@@ -132,7 +132,7 @@ Error unknownFilter(std::uint8_t filter, std::uint32_t y, int pass)
 // their pixels, `width` per row, to `out`.
 template <class Rows>
 Check decodePass(Rows& source, const ColourModel& model, std::uint32_t width, std::uint32_t rows, int pass,
-                 std::vector<std::uint32_t>& out)
+                 Pixels& out)
 {
     const Header& h = model.header;
     const std::size_t rowBytes = h.rowBytes(width);
@@ -183,7 +183,7 @@ template <class Rows>
 Check decodeInterlaced(Rows& source, const ColourModel& model, Image& image)
 {
     const Header& h = model.header;
-    std::vector<std::uint32_t> passes;
+    Pixels passes;
     passes.reserve(std::min<std::size_t>(std::size_t{h.width} * h.height, kEagerPixels));
     for (int p = 0; p < 7; ++p) {
         const Pass& pass = kAdam7[p];
@@ -256,7 +256,7 @@ bool decodeWholeInPlace(const ChunkSummary& chunks, std::uint64_t needed, Image&
     const Header& h = chunks.header;
     const std::size_t pixels = std::size_t{h.width} * h.height;
     const std::size_t words = pixels + (h.height + 3) / 4;  // 4 × pixels bytes and a byte a row
-    std::vector<std::uint32_t>& raster = image.pixels;
+    Pixels& raster = image.pixels;
     try {
         raster.reserve(words);
     } catch (const std::bad_alloc&) {

@@ -32,10 +32,14 @@
 #include <string>
 #include <vector>
 
+#include "assets/default_init_allocator.h"
 #include "assets/error.h"
 #include "assets/png/fault.h"
 
 namespace vm::png {
+
+// Pixels grown without zero-filling: the decoder writes every one it adds.
+using Pixels = std::vector<std::uint32_t, assets::DefaultInitAllocator<std::uint32_t>>;
 
 // One decoded copy of a PNG picture: width × height pixels 0xAARRGGBB with
 // straight (not premultiplied) alpha; alpha is 255 where the stream has none.
@@ -43,7 +47,7 @@ struct Image {
     int width = 0;
     int height = 0;
     bool hasAlpha = false;  // colour type 4 or 6, or a tRNS chunk
-    std::vector<std::uint32_t> pixels;
+    Pixels pixels;
 };
 
 // Decodes the PNG stream at the start of `data` (signature through IEND);

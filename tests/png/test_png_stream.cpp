@@ -37,11 +37,11 @@ std::vector<Chunk> smallChunks()
     return merged;
 }
 
-std::vector<std::uint32_t> pixelsOf(const Bytes& png)
+Pixels pixelsOf(const Bytes& png)
 {
     const auto image = decode(png);
     EXPECT_TRUE(image.ok()) << image.error().message;
-    return image.ok() ? image.value().pixels : std::vector<std::uint32_t>{};
+    return image.ok() ? image.value().pixels : Pixels{};
 }
 
 // Replaces the one IDAT chunk with the given pieces of its data.

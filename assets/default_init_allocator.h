@@ -3,9 +3,11 @@
 // uninitialised on resize, for buffers that are written in full right after
 // they grow: no pass that zero-fills them first.
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace vm::assets {
 
@@ -28,5 +30,13 @@ struct DefaultInitAllocator : std::allocator<T> {
         ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
     }
 };
+
+// Such a container holds the same values as a plain vector of them, and is
+// compared with one as such.
+template <class T>
+bool operator==(const std::vector<T, DefaultInitAllocator<T>>& a, const std::vector<T>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
 
 }  // namespace vm::assets
