@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include <libdeflate.h>
 
 #include "assets/png/ancillary.h"
 #include "assets/png/byte_order.h"
+#include "assets/png/crc32.h"
 
 namespace vm::png {
 
@@ -228,8 +228,7 @@ Check readChunks(std::span<const std::uint8_t> data, ChunkSummary& out, Metadata
                                               std::to_string(length) + "-byte chunk" + at(type, offset));
         const auto body = data.subspan(offset + 8, length);
         const std::uint32_t stored = readBe32(p + 8 + length);
-        // libdeflate's CRC-32 folds with carry-less multiplies where the CPU has them.
-        const std::uint32_t computed = libdeflate_crc32(0, p + 4, length + 4);
+        const std::uint32_t computed = crc32Update(0, p + 4, length + 4);
         if (stored != computed)
             return fail(Fault::crc, std::string("CRC mismatch") + at(type, offset));
 
