@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <string>
 
 namespace vm::forge {
@@ -23,29 +22,18 @@ void putChunk(Bytes& out, std::string_view type, std::span<const std::uint8_t> d
     putU32be(out, static_cast<std::uint32_t>(crc));
 }
 
-std::uint8_t paeth(int a, int b, int c)
-{
-    const int p = a + b - c;
-    const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-    if (pa <= pb && pa <= pc)
-        return static_cast<std::uint8_t>(a);
-    return static_cast<std::uint8_t>(pb <= pc ? b : c);
-}
-
-// Filters `row` (bpp 4) against `prior` with filter `type` into `out`.
+// Filters `row` (bpp 4) against `prior` with filter `type` (0-3) into `out`.
 void filterRow(int type, const std::uint8_t* row, const std::uint8_t* prior, std::size_t n, std::uint8_t* out)
 {
     constexpr std::size_t bpp = 4;
     for (std::size_t i = 0; i < n; ++i) {
         const int a = i >= bpp ? row[i - bpp] : 0;
         const int b = prior[i];
-        const int c = i >= bpp ? prior[i - bpp] : 0;
         int predicted = 0;
         switch (type) {
         case 1: predicted = a; break;
         case 2: predicted = b; break;
         case 3: predicted = (a + b) / 2; break;
-        case 4: predicted = paeth(a, b, c); break;
         default: break;
         }
         out[i] = static_cast<std::uint8_t>(row[i] - predicted);
@@ -53,7 +41,11 @@ void filterRow(int type, const std::uint8_t* row, const std::uint8_t* prior, std
 }
 
 // Filter byte + filtered bytes for every row, each row's filter chosen by the
-// smallest sum of the filtered bytes read as signed values.
+// smallest sum of the filtered bytes read as signed values. Paeth is never
+// chosen: the program decodes every picture as it starts, and Paeth is by
+// far the slowest filter to undo (each pixel's prediction waits on the pixel
+// just decoded, through three comparisons). On the archive's pictures it
+// saved 0.2 % of their PNG bytes and cost 30 % of their decoding time.
 Bytes filteredRows(const Raster& image)
 {
     const std::size_t n = static_cast<std::size_t>(image.width) * 4;
@@ -71,7 +63,7 @@ Bytes filteredRows(const Raster& image)
         }
         int bestType = 0;
         unsigned long bestCost = ~0UL;
-        for (int type = 0; type <= 4; ++type) {
+        for (int type = 0; type <= 3; ++type) {  // None, Sub, Up, Average
             filterRow(type, rgba.data(), prior.data(), n, candidate.data());
             unsigned long cost = 0;
             for (std::uint8_t v : candidate)

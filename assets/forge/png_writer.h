@@ -24,8 +24,9 @@ struct PngOptions {
 inline constexpr std::size_t kMaxIdatChunks = 10;
 
 // The PNG stream of `image`, signature to IEND. Each row is filtered with the
-// filter that gives the smallest sum of absolute differences, then the rows
-// are deflated at level 9. Fails on an empty image or a zlib error.
+// filter among None, Sub, Up and Average that gives the smallest sum of
+// absolute differences, then the rows are deflated at level 9. Fails on an
+// empty image or a zlib error.
 Result<Bytes> encodePng(const Raster& image, const PngOptions& options);
 
 }  // namespace vm::forge
