@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-
 #include "assets/png/ancillary.h"
 #include "assets/png/byte_order.h"
 #include "assets/png/crc32.h"

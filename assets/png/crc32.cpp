@@ -11,8 +11,9 @@ namespace vm::png {
 
 namespace {
 
-// Below this the folding's set-up and reduction cost more than they save.
-constexpr std::size_t kWideFrom = 512;
+// Below this the folding's set-up and reduction cost more than they save
+// (measured: at 512 bytes libdeflate's loop is still faster, at 1 KiB ours).
+constexpr std::size_t kWideFrom = 1024;
 
 #if VM_CRC_WIDE
 
@@ -83,11 +84,14 @@ VM_CRC_WIDE_TARGET std::uint32_t foldWide(std::uint32_t state, const std::uint8_
     return static_cast<std::uint32_t>(_mm_extract_epi32(_mm_xor_si128(t, x), 1));
 }
 
-bool haveWide()
+bool wideAvailable()
 {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("pclmul") &&
-           __builtin_cpu_supports("vpclmulqdq") && __builtin_cpu_supports("sse4.1");
+    static const bool available = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("pclmul") &&
+               __builtin_cpu_supports("vpclmulqdq") && __builtin_cpu_supports("sse4.1");
+    }();
+    return available;
 }
 
 // The folded part, whole 16-byte blocks; the rest is left to libdeflate.
@@ -105,8 +109,7 @@ std::uint32_t wide(std::uint32_t crc, const std::uint8_t* data, std::size_t size
 std::uint32_t crc32Update(std::uint32_t crc, const std::uint8_t* data, std::size_t size)
 {
 #if VM_CRC_WIDE
-    static const bool wideOk = haveWide();
-    if (wideOk && size >= kWideFrom)
+    if (size >= kWideFrom && wideAvailable())
         return wide(crc, data, size);
 #endif
     return libdeflate_crc32(crc, data, size);
@@ -115,8 +118,7 @@ std::uint32_t crc32Update(std::uint32_t crc, const std::uint8_t* data, std::size
 bool crc32UpdateWide(std::uint32_t crc, const std::uint8_t* data, std::size_t size, std::uint32_t& out)
 {
 #if VM_CRC_WIDE
-    static const bool wideOk = haveWide();
-    if (!wideOk || size < 128)
+    if (size < 128 || !wideAvailable())
         return false;
     out = wide(crc, data, size);
     return true;
