@@ -74,7 +74,7 @@ int runArchive(const ArchiveConfig& config)
     }
     scene::Scene& scene = *built.value();
     scene::KeyboardFocus keyboard(scene);
-    scene::SceneAccessibility screenReader(scene, describeControl);
+    scene::SceneAccessibility screenReader(scene, describeControl, describeOutcome);
     window.show();
     if (config.shown)
         config.shown(window, scene);

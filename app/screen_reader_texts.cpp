@@ -1,10 +1,19 @@
 #include "app/screen_reader_texts.h"
 
+#include <QStringList>
+#include <QWidget>
+
+#include <algorithm>
 #include <array>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "design/cast.h"
+#include "design/lettering.h"
 #include "extras/protagonist_tables.h"
+#include "scene/parent_view.h"
 
 namespace vm::app {
 
@@ -31,13 +40,28 @@ constexpr std::array<Word, 5> kButtonWords = {{
     {controlId("BitBtn26"), u"返回"},
 }};
 
-// The two hints by the lines their pictures letter.
-constexpr std::array<Word, 2> kHintTexts = {{
-    {controlId("Image29"), u"请点击左侧角色头像，此处将显示角色设计图"},
-    {controlId("Image34"), u"请在上方选择武器名称，此处将显示武器设计图"},
-}};
+constexpr std::u16string_view kPause = u"，";      // between a name and its epithet, or two lines
+constexpr std::u16string_view kFullStop = u"。";   // between two things one action did
+constexpr std::u16string_view kColon = u"：";      // between a view and what it shows
+constexpr std::u16string_view kClosed = u" 已关闭";
+constexpr std::u16string_view kPanelWord = u"详情面板";
+constexpr ControlId kPanel = controlId("Panel1");
 
-constexpr std::u16string_view kPause = u"，";  // between a name and its epithet
+bool in(const std::vector<ControlId>& ids, ControlId id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+QString joined(std::span<const std::string_view> lines, const QString& between)
+{
+    QString all;
+    for (std::string_view line : lines)
+        all += (all.isEmpty() ? QString() : between) + text(line);
+    return all;
+}
+
+QString hintWords(const design::Hint& hint) { return text(hint.first) + text(kPause) + text(hint.second); }
+
+QString portraitWords(const design::CastMember& c) { return text(c.name) + text(kPause) + text(c.epithet); }
+
+QString weaponViewName(const design::Protagonist& p) { return text(p.name()) + u' ' + text(u"武器"); }
 
 // The protagonist whose weapon labels (or theme poem) the panel shows, if any.
 const design::Protagonist* weaponsShown(const scene::Scene& scene)
@@ -60,7 +84,7 @@ AccessibleText describePanel(const scene::Scene& scene)
     if (const design::Protagonist* p = poemShown(scene))
         return {text(p->poem.heading), {}};
     if (const design::Protagonist* p = weaponsShown(scene))
-        return {text(p->name()) + u' ' + text(u"武器"), {}};
+        return {weaponViewName(*p), {}};
     return {};
 }
 
@@ -78,30 +102,85 @@ AccessibleText describeRadio(ControlId id, const scene::Scene& scene)
 AccessibleText describePicture(ControlId id)
 {
     if (const design::CastMember* c = design::findCast(kDesign[id].name); c && c->portrait == id)
-        return {text(c->name) + text(kPause) + text(c->epithet), {}};
+        return {portraitWords(*c), {}};
     for (const design::Protagonist& p : design::kProtagonists) {
-        if (p.poem.picture == id) {
-            QString verse;
-            for (std::string_view line : p.poem.verse)
-                verse += (verse.isEmpty() ? QString() : QStringLiteral("\n")) + text(line);
-            return {text(p.poem.heading), verse};
-        }
+        if (p.poem.picture == id)
+            return {text(p.poem.heading), joined(p.poem.verse, QStringLiteral("\n"))};
         for (const design::Weapon& w : p.weapons)
             if (w.picture == id)
                 return {text(w.name), text(p.name())};
     }
-    for (const Word& hint : kHintTexts)
-        if (hint.control == id)
-            return {text(hint.word), {}};
+    for (const design::Hint& hint : design::kHints)
+        if (hint.picture == id)
+            return {hintWords(hint), {}};
+    return {};
+}
+
+// --- What an action did ---------------------------------------------------
+
+// The panel closed: named for the view it had.
+QString panelClosed(const scene::Outcome& outcome)
+{
+    for (const design::Protagonist& p : design::kProtagonists) {
+        if (in(outcome.hidden, p.poem.picture))
+            return text(p.poem.heading) + text(kClosed);
+        if (in(outcome.hidden, p.weapons[0].label))
+            return weaponViewName(p) + text(kClosed);
+    }
+    return text(kPanelWord) + text(kClosed);
+}
+
+// The panel opened: its view and what the view shows.
+QString panelOpened(const scene::Scene& scene)
+{
+    if (const design::Protagonist* p = poemShown(scene))
+        return text(p->poem.heading) + text(kColon) + joined(p->poem.verse, text(kPause));
+    if (const design::Protagonist* p = weaponsShown(scene))
+        return weaponViewName(*p) + text(kColon) + hintWords(design::kWeaponHint);
+    return text(kPanelWord);
+}
+
+// A weapon sheet shown: every word lettered on it, its name first.
+QString sheetShown(const scene::Outcome& outcome)
+{
+    for (const design::Protagonist& p : design::kProtagonists)
+        for (int slot = 1; slot <= design::kSlotCount; ++slot)
+            if (in(outcome.shown, p.weapons[slot - 1].picture)) {
+                const auto words = design::sheetWords(p, slot);
+                QString all;
+                for (const std::string& w : words)
+                    all += (all.isEmpty() ? QString() : text(kPause)) + QString::fromStdString(w);
+                return all;
+            }
     return {};
 }
 
 }  // namespace
 
+QString spokenForm(const QString& caption)
+{
+    const auto isHan = [](QChar c) { return c.script() == QChar::Script_Han; };
+    QString said;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] != u' ') {
+            said += caption[i];
+            continue;
+        }
+        qsizetype next = i;
+        while (next < caption.size() && caption[next] == u' ')
+            ++next;
+        const bool between = !said.isEmpty() && next < caption.size();
+        if (between && !(isHan(said.back()) && isHan(caption[next])))
+            said += u' ';
+        i = next - 1;
+    }
+    return said;
+}
+
 AccessibleText describeControl(ControlId id, const scene::Scene& scene)
 {
     if (id == scene::kWindow)
-        return {};  // the window's caption
+        return {spokenForm(scene.window().window()->windowTitle()), {}};
     if (const design::CastMember* c = design::castOfButton(id))
         return {text(c->name), text(design::roleName(c->role)) + text(kPause) + text(c->epithet)};
     for (const Word& w : kButtonWords)
@@ -111,9 +190,24 @@ AccessibleText describeControl(ControlId id, const scene::Scene& scene)
     case scene::Kind::Panel: return describePanel(scene);
     case scene::Kind::Radio: return describeRadio(id, scene);
     case scene::Kind::Image: return describePicture(id);
-    case scene::Kind::BitBtn: return {};  // the about button: its caption
+    case scene::Kind::BitBtn: return {spokenForm(text(scene::captionOf(id))), {}};  // the about button
     }
     return {};
+}
+
+QString describeOutcome(const scene::Outcome& outcome, const scene::Scene& scene)
+{
+    QStringList said;
+    if (in(outcome.hidden, kPanel))
+        said << panelClosed(outcome);
+    for (const design::CastMember& c : design::kCast)
+        if (in(outcome.shown, c.portrait))
+            said << portraitWords(c);
+    if (in(outcome.shown, kPanel))
+        said << panelOpened(scene);
+    if (const QString sheet = sheetShown(outcome); !sheet.isEmpty())
+        said << sheet;
+    return said.join(text(kFullStop));
 }
 
 }  // namespace vm::app

@@ -9,13 +9,17 @@ namespace {
 // Only the X11 server stamps a repeat's release and press alike; elsewhere
 // (Wayland, the headless platform of the tests) isAutoRepeat is reliable,
 // and synthetic events may share a time stamp without being repeats.
-bool stampsRepeatsAlike()
+bool platformStampsRepeatsAlike()
 {
     static const bool xcb = QGuiApplication::platformName() == QLatin1String("xcb");
     return xcb;
 }
 
+constexpr quint64 kUnknownTime = 0;
+
 }  // namespace
+
+KeyRepeat::KeyRepeat() : KeyRepeat(platformStampsRepeatsAlike()) {}
 
 bool KeyRepeat::isRepeatedPress(const QKeyEvent& event)
 {
@@ -28,8 +32,11 @@ bool KeyRepeat::isRepeatedPress(const QKeyEvent& event)
         return false;
     if (event.isAutoRepeat())
         return true;
-    const bool sameMoment = releasedKey_ == event.key() && event.timestamp() - releasedAt_ <= 1;
-    return stampsRepeatsAlike() && sameMoment;
+    if (!stampsAlike_ || releasedKey_ != event.key())
+        return false;
+    if (releasedAt_ == kUnknownTime || event.timestamp() == kUnknownTime)
+        return false;
+    return event.timestamp() >= releasedAt_ && event.timestamp() - releasedAt_ <= 1;
 }
 
 }  // namespace vm::scene

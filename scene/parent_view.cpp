@@ -56,6 +56,19 @@ void ParentView::setImageVisible(ControlId id, bool visible)
     }
 }
 
+bool ParentView::isCoveredByPicture(ControlId id) const
+{
+    const auto below = std::find_if(images_.begin(), images_.end(), [id](const ImageControl& img) { return img.id == id; });
+    if (below == images_.end())
+        return false;
+    return std::any_of(below + 1, images_.end(), [&](const ImageControl& img) {
+        if (!img.visible)
+            return false;
+        const QRect cover = img.picture.isDecoded() ? opaquePart(img) : img.coversOpaquely ? img.rect : QRect();
+        return cover.contains(below->rect);
+    });
+}
+
 QRect ParentView::opaquePart(const ImageControl& img)
 {
     if (!img.coversOpaquely)

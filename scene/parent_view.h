@@ -28,6 +28,10 @@ public:
     void addImage(ControlId id, const QRect& rect, assets::Picture picture, bool visible);
     // Writes an image control's flag and marks its rectangle for redrawing.
     void setImageVisible(ControlId id, bool visible);
+    // True when a visible opaque picture drawn above image control `id`
+    // hides the whole of it. A JPEG not drawn yet counts whole, as it will
+    // be drawn unless its stream proves damaged.
+    bool isCoveredByPicture(ControlId id) const;
 
     // Paints this parent's background and visible image controls for `area`
     // (in this widget's coordinates) into `target`, where target pixel (x, y)

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -32,9 +33,40 @@ bool isExposedImage(ControlId id)
     }
 }
 
+namespace {
+
+// The radio buttons, top to bottom: one group, as the scene keeps them
+// exclusive among the children of one parent.
+constexpr int kRadioCount = [] {
+    int n = 0;
+    for (const ControlDesign& d : kDesign)
+        n += d.kind == Kind::Radio;
+    return n;
+}();
+constexpr std::array<ControlId, kRadioCount> kRadioGroup = [] {
+    std::array<ControlId, kRadioCount> group{};
+    int n = 0;
+    for (ControlId id = 0; id < kControlCount; ++id)
+        if (kDesign[id].kind == Kind::Radio)
+            group[n++] = id;
+    std::sort(group.begin(), group.end(), [](ControlId a, ControlId b) { return kDesign[a].top < kDesign[b].top; });
+    return group;
+}();
+static_assert(std::all_of(kRadioGroup.begin(), kRadioGroup.end(),
+                          [](ControlId id) { return kDesign[id].parent == kDesign[kRadioGroup[0]].parent; }),
+              "the radio buttons form one group under one parent");
+
+}  // namespace
+
 struct SceneAccessibility::Impl {
+    Impl(Scene& s, DescribeControl d, DescribeOutcome o)
+        : scene(s), describe(std::move(d)), describeOutcome(std::move(o))
+    {
+    }
+
     Scene& scene;
     DescribeControl describe;
+    DescribeOutcome describeOutcome;
     // One plain object per exposed image control: what Qt's accessibility
     // cache ties the image's interface to (image controls are no widgets).
     std::array<QObject*, kControlCount> proxies{};
@@ -46,22 +78,53 @@ struct SceneAccessibility::Impl {
     {
         return kDesign[id].parent == kWindow ? scene.window() : scene.panel();
     }
-    bool onScreen(ControlId id) const { return scene.isVisible(id) && parentOf(id).isVisible(); }
-    // The scene controls a parent shows to assistive technology, in creation order.
-    std::vector<ControlId> childrenOf(ControlId parent) const
+    bool onScreen(ControlId id) const
     {
-        std::vector<ControlId> ids;
-        for (ControlId id = 0; id < kControlCount; ++id)
-            if (kDesign[id].parent == parent && (kDesign[id].kind != Kind::Image || isExposedImage(id)))
-                ids.push_back(id);
-        return ids;
+        return scene.isVisible(id) && parentOf(id).isVisible() && !parentOf(id).isCoveredByPicture(id);
+    }
+    // What a parent shows to assistive technology, in creation order: its
+    // windowed controls and exposed pictures, the radio buttons gathered
+    // into their group where the first of them stands, and last, for the
+    // window, its notification once it has said something.
+    std::vector<QObject*> childrenOf(ControlId parent) const
+    {
+        std::vector<QObject*> objects;
+        for (ControlId id = 0; id < kControlCount; ++id) {
+            if (kDesign[id].parent != parent || (kDesign[id].kind == Kind::Image && !isExposedImage(id)))
+                continue;
+            if (kDesign[id].kind != Kind::Radio)
+                objects.push_back(objectOf(id));
+            else if (std::find(objects.begin(), objects.end(), &radioGroup) == objects.end())
+                objects.push_back(&radioGroup);
+        }
+        if (parent == kWindow && !notice.isEmpty())
+            objects.push_back(&noticeProxy);
+        return objects;
     }
     QObject* objectOf(ControlId id) const { return kDesign[id].kind == Kind::Image ? proxies[id] : scene.widget(id); }
+    // What the radio buttons' group stands for in the tree.
+    mutable QObject radioGroup;
     void changed(ControlId id);
     void announce(QObject* object, QAccessible::Event type) const;
     // Names as last announced, to tell a screen reader which ones changed.
     std::array<QString, kControlCount> names;
     void announceRenames();
+    // Whether each exposed picture was last announced as showing.
+    std::array<bool, kControlCount> showing{};
+    void announceShowing();
+
+    // The visibility flags as the observer last saw them, and as they were
+    // before the action now running changed the first of them.
+    std::array<bool, kControlCount> flags{};
+    std::array<bool, kControlCount> flagsBefore{};
+    bool actionRunning = false;
+    QObject actionEnd;  // receives the call that ends an action; goes with this
+    void actionEnded();
+
+    // The notification that says what an action did.
+    mutable QObject noticeProxy;
+    QString notice;
+    void say(const QString& words);
 };
 
 namespace {
@@ -124,6 +187,105 @@ private:
     ControlId id_;
 };
 
+// The window's notification: what the last action did, in words. It is a
+// child of the window once it has said something.
+class NoticeAccessible final : public QAccessibleInterface {
+public:
+    explicit NoticeAccessible(QObject* proxy) : proxy_(proxy) {}
+
+    bool isValid() const override { return proxy_ != nullptr && live != nullptr; }
+    QObject* object() const override { return proxy_; }
+    QWindow* window() const override { return live ? live->scene.window().window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return live ? QAccessible::queryAccessibleInterface(&live->scene.window()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override { return live && t == QAccessible::Name ? live->notice : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+
+private:
+    QPointer<QObject> proxy_;
+};
+
+QAccessibleInterface* childAmong(const std::vector<QObject*>& children, int index)
+{
+    if (index < 0 || index >= static_cast<int>(children.size()))
+        return nullptr;
+    return QAccessible::queryAccessibleInterface(children[static_cast<std::size_t>(index)]);
+}
+
+int indexAmong(const std::vector<QObject*>& children, const QAccessibleInterface* child)
+{
+    if (child == nullptr)
+        return -1;
+    const auto at = std::find(children.begin(), children.end(), child->object());
+    return at == children.end() ? -1 : static_cast<int>(at - children.begin());
+}
+
+std::vector<QObject*> radioButtons()
+{
+    std::vector<QObject*> buttons;
+    for (ControlId id : kRadioGroup)
+        buttons.push_back(live->scene.widget(id));
+    return buttons;
+}
+
+// The radio buttons' group, top to bottom, and nothing else: a screen reader
+// counts a radio button's place among its siblings ("2 of 4").
+class RadioGroupAccessible final : public QAccessibleInterface {
+public:
+    explicit RadioGroupAccessible(QObject* proxy) : proxy_(proxy) {}
+
+    bool isValid() const override { return proxy_ != nullptr && live != nullptr; }
+    QObject* object() const override { return proxy_; }
+    QWindow* window() const override { return live ? live->scene.window().window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return live ? QAccessible::queryAccessibleInterface(&live->parentOf(kRadioGroup[0])) : nullptr;
+    }
+    QAccessibleInterface* child(int index) const override { return live ? childAmong(radioButtons(), index) : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return live ? kRadioCount : 0; }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return live ? indexAmong(radioButtons(), child) : -1;
+    }
+    QString text(QAccessible::Text) const override { return {}; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        QRect all;
+        for (ControlId id : kRadioGroup)
+            if (QAccessibleInterface* radio = QAccessible::queryAccessibleInterface(live->scene.widget(id)))
+                all |= radio->rect();
+        return all;
+    }
+    QAccessible::Role role() const override { return QAccessible::Grouping; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = !live || !live->parentOf(kRadioGroup[0]).isVisible() ||
+                      std::none_of(kRadioGroup.begin(), kRadioGroup.end(),
+                                   [](ControlId id) { return live->scene.isVisible(id); });
+        return s;
+    }
+
+private:
+    QPointer<QObject> proxy_;
+};
+
 // A screen reader's press, as a click once the request has been answered:
 // a handler may wait in a message box, and the reader waits for the answer.
 void clickLater(QWidget* w)
@@ -164,24 +326,10 @@ public:
     }
 
     int childCount() const override { return live ? static_cast<int>(live->childrenOf(id_).size()) : 0; }
-    QAccessibleInterface* child(int index) const override
-    {
-        if (!live)
-            return nullptr;
-        const auto ids = live->childrenOf(id_);
-        if (index < 0 || index >= static_cast<int>(ids.size()))
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(live->objectOf(ids[index]));
-    }
+    QAccessibleInterface* child(int index) const override { return live ? childAmong(live->childrenOf(id_), index) : nullptr; }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        if (!live || child == nullptr)
-            return -1;
-        const auto ids = live->childrenOf(id_);
-        for (std::size_t i = 0; i < ids.size(); ++i)
-            if (live->objectOf(ids[i]) == child->object())
-                return static_cast<int>(i);
-        return -1;
+        return live ? indexAmong(live->childrenOf(id_), child) : -1;
     }
 };
 
@@ -204,6 +352,11 @@ public:
 class RadioAccessible final : public ControlAccessible {
 public:
     RadioAccessible(QWidget* w, ControlId id) : ControlAccessible(w, id, QAccessible::RadioButton) {}
+
+    QAccessibleInterface* parent() const override
+    {
+        return live ? QAccessible::queryAccessibleInterface(&live->radioGroup) : QAccessibleWidget::parent();
+    }
 
     QAccessible::State state() const override
     {
@@ -232,6 +385,10 @@ QAccessibleInterface* sceneFactory(const QString&, QObject* object)
     QAccessibleInterface* made = nullptr;
     if (object == &live->scene.window()) {
         made = new ParentAccessible(&live->scene.window(), kWindow);
+    } else if (object == &live->noticeProxy) {
+        made = new NoticeAccessible(object);
+    } else if (object == &live->radioGroup) {
+        made = new RadioGroupAccessible(object);
     } else {
         const ControlId id = live->idOf(object);
         if (id < 0)
@@ -280,23 +437,61 @@ void SceneAccessibility::Impl::announceRenames()
     }
 }
 
+void SceneAccessibility::Impl::announceShowing()
+{
+    for (ControlId id = 0; id < kControlCount; ++id) {
+        if (!isExposedImage(id))
+            continue;
+        const bool now = onScreen(id);
+        if (now == showing[id])
+            continue;
+        showing[id] = now;
+        announce(proxies[id], now ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    }
+}
+
 void SceneAccessibility::Impl::changed(ControlId id)
 {
-    if (!QAccessible::isActive())
-        return;  // nobody listens; names are read when asked
-    if (isExposedImage(id) && parentOf(id).isVisible())
-        announce(proxies[id], scene.isVisible(id) ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-    if (id == kPanel) {
-        // The panel's pictures come and go with it.
-        for (ControlId child : childrenOf(kPanel))
-            if (kDesign[child].kind == Kind::Image && scene.isVisible(child))
-                announce(proxies[child], scene.isVisible(kPanel) ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    if (!actionRunning && describeOutcome) {
+        flagsBefore = flags;
+        actionRunning = true;
+        // Ends once the handlers now running have returned: a handler that
+        // waits in a message box ends its action there.
+        QMetaObject::invokeMethod(&actionEnd, [this] { actionEnded(); }, Qt::QueuedConnection);
     }
+    flags[id] = scene.isVisible(id);
+    if (!QAccessible::isActive())
+        return;  // nobody listens; names and states are read when asked
+    announceShowing();
     announceRenames();
 }
 
-SceneAccessibility::SceneAccessibility(Scene& scene, DescribeControl describe)
-    : d_(new Impl{scene, std::move(describe), {}, {}, {}})
+void SceneAccessibility::Impl::actionEnded()
+{
+    actionRunning = false;
+    Outcome outcome;
+    for (ControlId id = 0; id < kControlCount; ++id)
+        if (flags[id] != flagsBefore[id])
+            (flags[id] ? outcome.shown : outcome.hidden).push_back(id);
+    if (outcome.shown.empty() && outcome.hidden.empty())
+        return;
+    say(describeOutcome(outcome, scene));
+}
+
+void SceneAccessibility::Impl::say(const QString& words)
+{
+    if (words.isEmpty())
+        return;
+    const bool first = notice.isEmpty();
+    notice = words;
+    if (first)
+        announce(&noticeProxy, QAccessible::ObjectCreated);
+    announce(&noticeProxy, QAccessible::NameChanged);
+    announce(&noticeProxy, QAccessible::ObjectShow);
+}
+
+SceneAccessibility::SceneAccessibility(Scene& scene, DescribeControl describe, DescribeOutcome outcome)
+    : d_(std::make_unique<Impl>(scene, std::move(describe), std::move(outcome)))
 {
     static const bool installed = [] {
         QAccessible::installFactory(sceneFactory);
@@ -310,23 +505,29 @@ SceneAccessibility::SceneAccessibility(Scene& scene, DescribeControl describe)
         proxy->setObjectName(QString::fromUtf8(kDesign[id].name.data(), static_cast<qsizetype>(kDesign[id].name.size())));
         d_->proxies[id] = proxy;
     }
+    live = d_.get();
     // While a screen reader listens, Qt makes an object's interface when it
     // is first asked for, also for the widgets' own events (a show, a focus);
     // drop any made before this view existed, so the next question is
-    // answered here. Without a listener none is made (nor asked for here:
-    // that would load Qt's accessibility plugins for nothing).
-    if (QAccessible::isActive()) {
-        std::vector<QObject*> ours{&scene.window()};
-        for (ControlId id = 0; id < kControlCount; ++id)
-            if (kDesign[id].kind != Kind::Image)
-                ours.push_back(scene.widget(id));
-        for (QObject* object : ours)
-            if (QAccessibleInterface* earlier = QAccessible::queryAccessibleInterface(object))
-                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(earlier));
-    }
-    live = d_.get();
+    // answered here (also a question the bridge asks while one is dropped).
+    // Without a listener none is made (nor asked for here: that would load
+    // Qt's accessibility plugins for nothing), but for the captioned buttons:
+    // setting a button's text resolves its interface for the change event
+    // before Qt asks whether anyone listens.
+    std::vector<QObject*> earlier;
     for (ControlId id = 0; id < kControlCount; ++id)
+        if (kDesign[id].kind != Kind::Image && (QAccessible::isActive() || !captionOf(id).empty()))
+            earlier.push_back(scene.widget(id));
+    if (QAccessible::isActive())
+        earlier.push_back(&scene.window());
+    for (QObject* object : earlier)
+        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(object))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    for (ControlId id = 0; id < kControlCount; ++id) {
         d_->names[id] = d_->text(id).name;
+        d_->flags[id] = scene.isVisible(id);
+        d_->showing[id] = isExposedImage(id) && d_->onScreen(id);
+    }
     scene.setObserver([impl = d_.get()](ControlId id) { impl->changed(id); });
 }
 
@@ -337,6 +538,7 @@ SceneAccessibility::~SceneAccessibility()
         live = nullptr;
     for (QObject* proxy : d_->proxies)
         delete proxy;  // takes its interface with it
+
     // The widgets stay a little longer: drop the interfaces that read this scene.
     for (const QPointer<QObject>& object : d_->made)
         if (object)

@@ -5,12 +5,13 @@
 // has not: tests/a11y/screen_reader_view.py checks them on a real AT-SPI bus.
 
 #include <QAccessible>
+#include <QStringList>
+
 
 #include <string>
 #include <vector>
 
-#include "keyboard_fixture.h"
-#include "scene/scene_accessibility.h"
+#include "screen_reader_fixture.h"
 
 namespace vm::testkit {
 namespace {
@@ -28,29 +29,14 @@ scene::AccessibleText describe(scene::ControlId id, const scene::Scene& s)
     return {name, QStringLiteral("about ") + name};
 }
 
-class SceneAccessibilityTest : public KeyboardFixture {
+class SceneAccessibilityTest : public ScreenReaderFixture {
 protected:
     void SetUp() override
     {
-        KeyboardFixture::SetUp();
-        // The headless platform makes Qt's own interfaces while the fixture
-        // shows the window, where a desktop without a screen reader makes
-        // none; start from none, as the program does.
-        std::vector<QObject*> made{window.get()};
-        for (scene::ControlId id = 0; id < scene::kControlCount; ++id)
-            if (scene->widget(id))
-                made.push_back(scene->widget(id));
-        for (QObject* o : made)
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(o)));
-        view = std::make_unique<scene::SceneAccessibility>(*scene, describe);
-    }
-    void TearDown() override
-    {
-        view.reset();
-        KeyboardFixture::TearDown();
+        ScreenReaderFixture::SetUp();
+        watch(describe);
     }
 
-    QAccessibleInterface* iface(QObject* o) const { return QAccessible::queryAccessibleInterface(o); }
     // The child of `parent` named `name`, or null.
     QAccessibleInterface* child(QAccessibleInterface* parent, const QString& name) const
     {
@@ -59,8 +45,6 @@ protected:
                 return c;
         return nullptr;
     }
-
-    std::unique_ptr<scene::SceneAccessibility> view;
 };
 
 TEST_F(SceneAccessibilityTest, TheWindowsChildrenAreItsControlsAndContentPictures)
@@ -80,9 +64,23 @@ TEST_F(SceneAccessibilityTest, TheWindowsChildrenAreItsControlsAndContentPicture
     QAccessibleInterface* panel = child(win, QStringLiteral("other"));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->role(), QAccessible::Grouping);
-    // 4 poems, 16 weapon pictures, the weapon hint, 4 radios, the return button.
-    EXPECT_EQ(panel->childCount(), 4 + 16 + 1 + 4 + 1);
+    // 4 poems, 16 weapon pictures, the weapon hint, the radio buttons' group,
+    // the return button.
+    EXPECT_EQ(panel->childCount(), 4 + 16 + 1 + 1 + 1);
     EXPECT_EQ(panel->indexOfChild(child(panel, QStringLiteral("BitBtn26"))), panel->childCount() - 1);
+    // The group holds the four radio buttons top to bottom, and only them.
+    QAccessibleInterface* group = iface(widget("RadioButton1"))->parent();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->role(), QAccessible::Grouping);
+    EXPECT_EQ(group->parent()->object(), &scene->panel());
+    EXPECT_GE(panel->indexOfChild(group), 0);
+    std::vector<QObject*> radios;
+    for (int i = 0; i < group->childCount(); ++i) {
+        radios.push_back(group->child(i)->object());
+        EXPECT_EQ(group->indexOfChild(group->child(i)), i);
+    }
+    EXPECT_EQ(radios, (std::vector<QObject*>{widget("RadioButton4"), widget("RadioButton3"), widget("RadioButton2"),
+                                             widget("RadioButton1")}));
 }
 
 TEST_F(SceneAccessibilityTest, PicturesAreImagesShowingOnlyOnScreen)
@@ -157,6 +155,70 @@ TEST_F(SceneAccessibilityTest, OutlivedByItsWindowItLeavesNoInterfaceReadingTheS
     ASSERT_NE(plain, nullptr);
     EXPECT_NE(plain->childCount(), 23 + 27 + 1) << "Qt's own interface again";
     scene->show(id("Belisse"));  // no observer left to call
+}
+
+TEST_F(SceneAccessibilityTest, APictureHiddenWholeBeneathAnOpaqueOneIsNotShowing)
+{
+    QAccessibleInterface* win = iface(window.get());
+    QAccessibleInterface* hint = child(win, QStringLiteral("Image29"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->state().invisible);
+    // Belisse's portrait is drawn above the portrait hint and hides all of it.
+    QTest::mouseClick(widget("BitBtn12"), Qt::LeftButton);
+    EXPECT_TRUE(hint->state().invisible);
+    EXPECT_TRUE(visible("Image29")) << "its own flag stays set";
+    scene->hide(id("Belisse"));
+    EXPECT_FALSE(hint->state().invisible);
+}
+
+QString nameOf(scene::ControlId id)
+{
+    const std::string_view n = scene::kDesign[id].name;
+    return QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size()));
+}
+
+class ActionOutcomeTest : public SceneAccessibilityTest {
+protected:
+    void SetUp() override
+    {
+        SceneAccessibilityTest::SetUp();
+        watch(describe, [this](const scene::Outcome& o, const scene::Scene&) {
+            outcomes.push_back(o);
+            QStringList words;
+            for (scene::ControlId id : o.shown)
+                words << QStringLiteral("+") + nameOf(id);
+            for (scene::ControlId id : o.hidden)
+                words << QStringLiteral("-") + nameOf(id);
+            return words.join(u' ');
+        });
+    }
+
+    std::vector<scene::Outcome> outcomes;
+};
+
+TEST_F(ActionOutcomeTest, AnActionIsSaidOnceAfterItsHandlersWhateverTheFocusDoes)
+{
+    EXPECT_EQ(notice(), nullptr) << "no notification before anything was said";
+    press(Qt::Key_Return);  // Arvenel's button, focused at start: it hides itself
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !outcomes.empty(); }));
+    QTest::qWait(20);
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(focused(), "none");
+    // The other buttons were shown already: only the portrait and the button changed.
+    EXPECT_EQ(outcomes[0].shown, std::vector<scene::ControlId>{id("Arvenel")});
+    EXPECT_EQ(outcomes[0].hidden, std::vector<scene::ControlId>{id("BitBtn1")});
+    ASSERT_NE(notice(), nullptr);
+    EXPECT_EQ(notice()->text(QAccessible::Name), QStringLiteral("+Arvenel -BitBtn1"));
+    EXPECT_EQ(notice()->parent()->object(), window.get());
+    EXPECT_EQ(iface(window.get())->indexOfChild(notice()), iface(window.get())->childCount() - 1);
+
+    // A change undone within the same action says nothing.
+    outcomes.clear();
+    scene->show(id("Mirel"));
+    scene->hide(id("Mirel"));
+    QTest::qWait(20);
+    EXPECT_TRUE(outcomes.empty());
+    EXPECT_EQ(notice()->text(QAccessible::Name), QStringLiteral("+Arvenel -BitBtn1")) << "the last word stays";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ import pyatspi
 from gi.repository import GLib
 
 CAPTION = "《Vellmoor 五》    角色档案        By    Orrinvale  （qorvex）"
+WINDOW_NAME = "《Vellmoor 五》 角色档案 By Orrinvale （qorvex）"  # the caption as it is said
 EXIT_TEXT = "谢谢您的使用！  您确定要退出吗？"
 
 EVENTS = []  # (type, source name, detail1)
@@ -98,6 +99,12 @@ def find_one(root, role, name):
     return found[0]
 
 
+def detail_panels(frame):
+    """The groups directly in the window (the radio buttons' group is inside one)."""
+    return [a for a in find_all(frame, pyatspi.ROLE_PANEL) + find_all(frame, pyatspi.ROLE_GROUPING)
+            if a.parent == frame]
+
+
 def press(acc):
     action = acc.queryAction()
     for i in range(action.nActions):
@@ -147,7 +154,7 @@ def run(proc):
 
     app = wait_until("the program on the AT-SPI bus", the_app)
     frame = wait_until("the main window", lambda: next(
-        (a for a in find_all(app, pyatspi.ROLE_FRAME, CAPTION) if showing(a)), None))
+        (a for a in find_all(app, pyatspi.ROLE_FRAME, WINDOW_NAME) if showing(a)), None))
 
     # --- At start ---------------------------------------------------------
     buttons = find_all(frame, pyatspi.ROLE_PUSH_BUTTON)
@@ -155,7 +162,7 @@ def run(proc):
     expected = sorted(["Arvenel", "Nymbra", "Grimmard", "Liselle", "Salvek", "Mirel", "Tessaly", "Quenna",
                        "Roderan", "Halcombe", "Zephrine", "Belisse", "Ashvane", "Brennic", "Odrec",
                        "Fennick", "Carissel", "Morlane", "Vorcath", "Pellin", "Evrard", "Drusk",
-                       "主题诗", "武器", "人物小传", "退出", "返回", "作 者 记"])
+                       "主题诗", "武器", "人物小传", "退出", "返回", "作者记"])
     check(names == expected, f"push buttons named {names}", frame)
     arvenel = find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Arvenel")
     check(arvenel.description == "主角，霜剑游侠", f"Arvenel's button described {arvenel.description!r}")
@@ -164,7 +171,7 @@ def run(proc):
     radios = find_all(frame, pyatspi.ROLE_RADIO_BUTTON)
     check(len(radios) == 4 and not any(showing(r) for r in radios), "four radio buttons, none showing", frame)
     check(not find_all(frame, pyatspi.ROLE_CHECK_BOX), "no check boxes", frame)
-    panel = find_all(frame, pyatspi.ROLE_PANEL) + find_all(frame, pyatspi.ROLE_GROUPING)
+    panel = detail_panels(frame)
     check(len(panel) == 1 and not showing(panel[0]), "the detail panel, a closed group", frame)
     images = find_all(frame, pyatspi.ROLE_IMAGE)
     on_screen = [i.name for i in images if showing(i)]
@@ -180,15 +187,17 @@ def run(proc):
     portrait = find_one(frame, pyatspi.ROLE_IMAGE, "Belisse，流云仙子")
     check(showing(portrait), "Belisse's portrait is not showing", frame)
     on_screen = sorted(i.name for i in find_all(frame, pyatspi.ROLE_IMAGE) if showing(i))
-    check(on_screen == sorted(["Belisse，流云仙子", "请点击左侧角色头像，此处将显示角色设计图"]),
-          f"pictures on screen with Belisse: {on_screen}", frame)
+    # The portrait hides the hint beneath it whole.
+    check(on_screen == ["Belisse，流云仙子"], f"pictures on screen with Belisse: {on_screen}", frame)
     check(not showing(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Belisse")), "Belisse's button still showing")
     wait_until("the portrait's show event", lambda: ("object:state-changed:showing", "Belisse，流云仙子", 1) in EVENTS)
+    # What the press did is said by the window's notification.
+    wait_until("the selection said", lambda: find_all(frame, pyatspi.ROLE_NOTIFICATION, "Belisse，流云仙子"))
 
     # --- Zephrine's poem ----------------------------------------------------
     press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Zephrine"))
     press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "主题诗"))
-    panel = (find_all(frame, pyatspi.ROLE_PANEL) + find_all(frame, pyatspi.ROLE_GROUPING))[0]
+    panel = detail_panels(frame)[0]
     check(showing(panel) and panel.name == "Zephrine 主题诗", f"panel {panel.name!r}", frame)
     poem = find_one(frame, pyatspi.ROLE_IMAGE, "Zephrine 主题诗")
     check(showing(poem), "the poem is not showing", frame)
@@ -200,18 +209,18 @@ def run(proc):
     # --- Arvenel's weapons ----------------------------------------------------
     press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Arvenel"))
     press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "武器"))
-    panel = (find_all(frame, pyatspi.ROLE_PANEL) + find_all(frame, pyatspi.ROLE_GROUPING))[0]
+    panel = detail_panels(frame)[0]
     check(showing(panel) and panel.name == "Arvenel 武器", f"panel {panel.name!r}", frame)
     radios = find_all(frame, pyatspi.ROLE_RADIO_BUTTON)
-    # RadioButton1 .. RadioButton4 in creation order: slots 4, 3, 2, 1.
+    # One group of four, top to bottom: slots 1 to 4.
     weapons = ["凌霜剑", "逐月刀", "惊鸿弓", "玄铁重剑"]
-    check([r.name for r in radios] == weapons[::-1], f"radio names {[r.name for r in radios]}", frame)
+    check([r.name for r in radios] == weapons, f"radio names {[r.name for r in radios]}", frame)
     check(all(showing(r) and "checked" not in states(r) for r in radios), "radios shown unchecked", frame)
     hint = find_one(frame, pyatspi.ROLE_IMAGE, "请在上方选择武器名称，此处将显示武器设计图")
     check(showing(hint), "the weapon hint is not showing", frame)
     press(find_one(frame, pyatspi.ROLE_RADIO_BUTTON, weapons[1]))
     radios = find_all(frame, pyatspi.ROLE_RADIO_BUTTON)
-    check([("checked" in states(r)) for r in radios] == [False, False, True, False],
+    check([("checked" in states(r)) for r in radios] == [False, True, False, False],
           f"checked slot: {[states(r) for r in radios]}", frame)
     picture = find_one(frame, pyatspi.ROLE_IMAGE, weapons[1])
     check(showing(picture) and not showing(hint), "the weapon picture replaces the hint", frame)

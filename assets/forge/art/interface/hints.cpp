@@ -3,6 +3,7 @@
 // to nothing at the picture's border so no edge shows where it is cut.
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "assets/forge/art/interface/interface.h"
 #include "assets/forge/art/kit/canvas.h"
@@ -11,6 +12,7 @@
 #include "assets/forge/art/kit/glow.h"
 #include "assets/forge/art/kit/lettering.h"
 #include "assets/forge/art/kit/palette.h"
+#include "design/lettering.h"
 
 namespace vm::forge {
 namespace {
@@ -18,13 +20,12 @@ namespace {
 struct HintText {
     int width;
     int height;
-    const char* first;   // UTF-8
-    const char* second;  // UTF-8
-    int fadeRight;       // columns at the right edge that keep only faint glow
+    const design::Hint& lines;
+    int fadeRight;  // columns at the right edge that keep only faint glow
 };
 
-constexpr HintText kPortraitHint{363, 102, "请点击左侧角色头像", "此处将显示角色设计图", 0};
-constexpr HintText kWeaponHint{364, 102, "请在上方选择武器名称", "此处将显示武器设计图", 2};
+constexpr HintText kPortraitHint{363, 102, design::kPortraitHint, 0};
+constexpr HintText kWeaponHint{364, 102, design::kWeaponHint, 2};
 
 // How much of the glow survives at (x, y): nothing on the border, all of it
 // a few pixels in.
@@ -46,12 +47,12 @@ QImage paintHint(const HintText& h)
     const QFont kai = artFont(Face::Kai, 32);
     const double cx = (h.width - 1 - h.fadeRight) / 2.0;
     const struct {
-        const char* text;
+        std::string_view text;
         double y;
-    } lines[] = {{h.first, 30.5}, {h.second, 71.5}};
+    } lines[] = {{h.lines.first, 30.5}, {h.lines.second, 71.5}};
     for (const auto& line : lines) {
-        const QPainterPath word =
-            kit::textCentred(QString::fromUtf8(line.text), kai, QPointF(cx, line.y), 1.5);
+        const QPainterPath word = kit::textCentred(
+            QString::fromUtf8(line.text.data(), static_cast<qsizetype>(line.text.size())), kai, QPointF(cx, line.y), 1.5);
         const QRectF box = word.boundingRect();
         // A wide warm halo, then a solid pale rim, then the ink.
         kit::paintSoftShape(c, word, QColor(226, 184, 96), 7, 0.9, 3.0);

@@ -19,6 +19,7 @@
 #include "assets/forge/art/sheets/sheets.h"
 #include "assets/forge/art/sheets/weapon_shapes.h"
 #include "design/cast.h"
+#include "design/lettering.h"
 
 namespace vm::forge {
 
@@ -92,8 +93,7 @@ void title(QPainter& p, const Weapon& w, int slot, const Protagonist& t)
     p.drawText(QPointF(24, 52), name);
     const double nameW = textWidth(nameFont, name);
     paintSeal(p, sheetSeal(QRectF(28 + nameW, 26, 24, 24)), utf8(t.poem.verse[0]).left(1), artFont(Face::Kai, 16));
-    static const char* const kNumbers[] = {"一", "二", "三", "四"};
-    const QString sub = utf8(t.name()) + QStringLiteral(" · 兵器图谱 其") + QString::fromUtf8(kNumbers[slot - 1]);
+    const QString sub = QString::fromStdString(design::sheetSubtitle(t, slot));
     p.setFont(artFont(Face::SerifRegular, 13));
     p.setPen(withAlpha(ink, 200));
     p.drawText(QPointF(26, 74), sub);
@@ -193,7 +193,7 @@ void detailInset(QPainter& p, const SheetLayout& l, const Weapon& w, const Weapo
     p.drawEllipse(kInset, kInsetRadius + 3, kInsetRadius + 3);
     p.setFont(artFont(Face::SerifRegular, 11));
     p.setPen(rgb(t.colours.ink));
-    p.drawText(QRectF(kInset.x() - 40, kInset.y() + kInsetRadius - 2, 80, 16), Qt::AlignCenter, QStringLiteral("细部"));
+    p.drawText(QRectF(kInset.x() - 40, kInset.y() + kInsetRadius - 2, 80, 16), Qt::AlignCenter, utf8(design::kSheetInsetLabel));
 }
 
 }  // namespace
