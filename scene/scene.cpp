@@ -51,109 +51,159 @@ std::vector<std::span<const std::uint8_t>> Scene::glyphPayloads(const PayloadSou
     return glyphs;
 }
 
+struct Scene::Made {
+    std::vector<Result<assets::Picture>> pictures;
+    std::vector<Result<assets::Picture>>::iterator nextPicture;
+    // Empty when each glyph is read as its button is made.
+    std::vector<Result<assets::Glyph>> glyphs;
+    std::vector<Result<assets::Glyph>>::iterator nextGlyph;
+};
+
 Result<std::unique_ptr<Scene>> Scene::build(ParentView& window, const PayloadSource& payloads,
                                             const HandlerLookup& handlers, SceneHost& host,
-                                            assets::PayloadLifetime lifetime, const PayloadRelease& release,
-                                            PictureBatch* started)
+                                            const PictureSupply& supply)
 {
     std::unique_ptr<Scene> scene(new Scene(window, host));
-    Scene& s = *scene;
-    auto reportLater = [&window, &host](const Error& e) {
-        // A picture fails while it is painted; show the error once the paint is over.
-        QMetaObject::invokeMethod(&window, [&host, e] { host.reportError(e); }, Qt::QueuedConnection);
-    };
-    window.setErrorSink(reportLater);
-    window.setPayloadRelease(release);
-
-    // Every image control's picture is made up front, on all cores; the
-    // loop takes them in creation order, so the first failure it meets is
-    // the one a control-by-control creation reports.
-    auto pictures = started ? started->take() : makePictures(imagePayloads(payloads), lifetime);
-    // Glyphs the early batch made are taken in creation order too; without
-    // them, each glyph is read below, as its button is made.
-    const bool glyphsMade = started && started->glyphCount() > 0;
-    auto glyphs = glyphsMade ? started->takeGlyphs() : std::vector<Result<assets::Glyph>>{};
-    if (glyphsMade && glyphs.size() != kGlyphCount)
-        return Error{"the glyphs made before the window do not match its design"};
-    if (release)
-        release();
-    auto nextPicture = pictures.begin();
-    auto nextGlyph = glyphs.begin();
-
+    scene->watchParent(window, supply);
+    auto made = takePictures(payloads, supply);
+    if (!made)
+        return made.error();
     for (ControlId id = 0; id < kControlCount; ++id) {
-        const ControlDesign& d = kDesign[id];
-        ParentView& parent = s.parentView(d.parent);
-        const QRect rect(d.left, d.top, d.width, d.height);
-        s.visible_[id] = d.visibleAtStart;
-
-        if (!d.clickHandler.empty()) {
-            s.handlers_[id] = handlers ? handlers(d.clickHandler) : nullptr;
-            if (!s.handlers_[id])
-                return Error{std::string(d.name) + ": no click handler named " + std::string(d.clickHandler)};
-        }
-
-        QWidget* w = nullptr;
-        switch (d.kind) {
-        case Kind::Image: {
-            auto& picture = *nextPicture++;
-            if (!picture)
-                return keyed(assetKey(d), picture.error());
-            parent.addImage(id, rect, std::move(picture).value(), d.visibleAtStart);
-            continue;
-        }
-        case Kind::BitBtn: {
-            assets::Glyph glyph;
-            if (d.picture == PictureProp::Glyph) {
-                const std::string key = assetKey(d);
-                auto made = glyphsMade ? std::move(*nextGlyph++) : assets::Glyph::fromPayload(payloads(key));
-                if (!made)
-                    return keyed(key, made.error());
-                if (release && !glyphsMade)
-                    release();
-                glyph = std::move(made).value();
-            }
-            auto* button = new BitmapButton(parent, std::move(glyph));
-            if (const std::string_view caption = captionOf(id); !caption.empty()) {
-                button->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
-                button->setCaptionArt(host.captionArt(caption));
-            }
-            QObject::connect(button, &QAbstractButton::clicked, button, [&s, id] { s.runHandler(id); });
-            w = button;
-            break;
-        }
-        case Kind::Radio: {
-            auto* radio = new RadioControl(parent);
-            QObject::connect(radio, &QAbstractButton::clicked, radio, [&s, id] { s.setChecked(id, true); });
-            w = radio;
-            break;
-        }
-        case Kind::Panel: {
-            auto* panel = new ParentView(ParentView::Backdrop::RaisedPanel, &parent);
-            panel->setErrorSink(reportLater);
-            panel->setPayloadRelease(release);
-            panel->setFocusPolicy(Qt::NoFocus);
-            w = panel;
-            break;
-        }
-        }
-        w->setObjectName(QString::fromUtf8(d.name.data(), static_cast<qsizetype>(d.name.size())));
-        w->setGeometry(rect);
-        w->setEnabled(d.enabled);
-        w->setVisible(d.visibleAtStart);
-        s.widgets_[id] = w;
+        if (auto error = scene->bindHandler(id, handlers))
+            return *error;
+        if (auto error = scene->makeControl(id, made.value(), payloads, supply))
+            return *error;
     }
-
-    // Qt skips widgets without focus when it decides whether a move is
-    // needed, so with a focus-less window it would leave the first-created
-    // button right after the window; lend the window a policy meanwhile.
-    const auto& chain = kTabOrder;
-    const Qt::FocusPolicy windowPolicy = window.focusPolicy();
-    window.setFocusPolicy(Qt::ClickFocus);
-    QWidget::setTabOrder(&window, s.widgets_[chain.front()]);
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(s.widgets_[chain[i - 1]], s.widgets_[chain[i]]);
-    window.setFocusPolicy(windowPolicy);
+    scene->chainTabOrder();
     return scene;
+}
+
+// Every image control's picture is made up front, on all cores; the controls
+// take them in creation order, so the first failure met is the one a
+// control-by-control creation reports.
+Result<Scene::Made> Scene::takePictures(const PayloadSource& payloads, const PictureSupply& supply)
+{
+    Made made;
+    made.pictures = supply.started ? supply.started->take()
+                                   : makePictures(imagePayloads(payloads), supply.lifetime);
+    // Glyphs the early batch made are taken in creation order too.
+    if (supply.started && supply.started->glyphCount() > 0) {
+        made.glyphs = supply.started->takeGlyphs();
+        if (made.glyphs.size() != kGlyphCount)
+            return Error{"the glyphs made before the window do not match its design"};
+    }
+    if (supply.release)
+        supply.release();
+    made.nextPicture = made.pictures.begin();
+    made.nextGlyph = made.glyphs.begin();
+    return made;
+}
+
+// A picture fails while it is painted; its parent shows the error once the
+// paint is over.
+void Scene::watchParent(ParentView& parent, const PictureSupply& supply)
+{
+    parent.setErrorSink([&window = window_, &host = host_](const Error& e) {
+        QMetaObject::invokeMethod(&window, [&host, e] { host.reportError(e); }, Qt::QueuedConnection);
+    });
+    parent.setPayloadRelease(supply.release);
+}
+
+std::optional<Error> Scene::bindHandler(ControlId id, const HandlerLookup& handlers)
+{
+    const ControlDesign& d = kDesign[id];
+    if (d.clickHandler.empty())
+        return std::nullopt;
+    handlers_[id] = handlers ? handlers(d.clickHandler) : nullptr;
+    if (!handlers_[id])
+        return Error{std::string(d.name) + ": no click handler named " + std::string(d.clickHandler)};
+    return std::nullopt;
+}
+
+std::optional<Error> Scene::makeControl(ControlId id, Made& made, const PayloadSource& payloads,
+                                        const PictureSupply& supply)
+{
+    const ControlDesign& d = kDesign[id];
+    ParentView& parent = parentView(d.parent);
+    const QRect rect(d.left, d.top, d.width, d.height);
+    visible_[id] = d.visibleAtStart;
+
+    QWidget* w = nullptr;
+    switch (d.kind) {
+    case Kind::Image: {
+        auto& picture = *made.nextPicture++;
+        if (!picture)
+            return keyed(assetKey(d), picture.error());
+        parent.addImage(id, rect, std::move(picture).value(), d.visibleAtStart);
+        return std::nullopt;
+    }
+    case Kind::BitBtn: {
+        auto button = makeButton(id, made, payloads, supply);
+        if (!button)
+            return button.error();
+        w = button.value();
+        break;
+    }
+    case Kind::Radio: {
+        auto* radio = new RadioControl(parent);
+        QObject::connect(radio, &QAbstractButton::clicked, radio, [this, id] { setChecked(id, true); });
+        w = radio;
+        break;
+    }
+    case Kind::Panel: {
+        auto* panel = new ParentView(ParentView::Backdrop::RaisedPanel, &parent);
+        watchParent(*panel, supply);
+        panel->setFocusPolicy(Qt::NoFocus);
+        w = panel;
+        break;
+    }
+    }
+    w->setObjectName(QString::fromUtf8(d.name.data(), static_cast<qsizetype>(d.name.size())));
+    w->setGeometry(rect);
+    w->setEnabled(d.enabled);
+    w->setVisible(d.visibleAtStart);
+    widgets_[id] = w;
+    return std::nullopt;
+}
+
+// A bitmap button with its glyph, taken from the early batch or read now,
+// and its caption.
+Result<QWidget*> Scene::makeButton(ControlId id, Made& made, const PayloadSource& payloads,
+                                   const PictureSupply& supply)
+{
+    const ControlDesign& d = kDesign[id];
+    assets::Glyph glyph;
+    if (d.picture == PictureProp::Glyph) {
+        const std::string key = assetKey(d);
+        const bool early = !made.glyphs.empty();
+        auto read = early ? std::move(*made.nextGlyph++) : assets::Glyph::fromPayload(payloads(key));
+        if (!read)
+            return keyed(key, read.error());
+        if (supply.release && !early)
+            supply.release();
+        glyph = std::move(read).value();
+    }
+    auto* button = new BitmapButton(parentView(d.parent), std::move(glyph));
+    if (const std::string_view caption = captionOf(id); !caption.empty()) {
+        button->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+        button->setCaptionArt(host_.captionArt(caption));
+    }
+    QObject::connect(button, &QAbstractButton::clicked, button, [this, id] { runHandler(id); });
+    return static_cast<QWidget*>(button);
+}
+
+// Qt skips widgets without focus when it decides whether a move is needed,
+// so with a focus-less window it would leave the first-created button right
+// after the window; lend the window a policy meanwhile.
+void Scene::chainTabOrder()
+{
+    const auto& chain = kTabOrder;
+    const Qt::FocusPolicy windowPolicy = window_.focusPolicy();
+    window_.setFocusPolicy(Qt::ClickFocus);
+    QWidget::setTabOrder(&window_, widgets_[chain.front()]);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(widgets_[chain[i - 1]], widgets_[chain[i]]);
+    window_.setFocusPolicy(windowPolicy);
 }
 
 ParentView& Scene::parentView(ControlId parent) const

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -47,20 +48,26 @@ public:
 // The handler bound to a design's handler name, or nullptr if none is.
 using HandlerLookup = std::function<Handler(std::string_view name)>;
 
+// Where the scene's pictures come from besides their payloads.
+struct PictureSupply {
+    // Static payloads are kept by view rather than copied.
+    assets::PayloadLifetime lifetime = assets::PayloadLifetime::Transient;
+    // Called whenever payload bytes have been read (see PayloadRelease).
+    PayloadRelease release;
+    // A batch begun on imagePayloads(payloads) before the window: the image
+    // controls' pictures come from it, and so do the buttons' glyphs when it
+    // was also given glyphPayloads(payloads). Without it, all are made here.
+    PictureBatch* started = nullptr;
+};
+
 class Scene final : public SceneOps {
 public:
-    // Creates every control on `window`, each picture from its payload. Fails
-    // with the first picture that cannot be made or handler that is missing.
-    // Static payloads are kept by view rather than copied; `release` is
-    // called whenever payload bytes have been read (see PayloadRelease).
-    // The image controls' pictures come from `started` when given (a batch
-    // begun on imagePayloads(payloads) before the window), else they are
-    // made here; so do the buttons' glyphs when that batch was also given
-    // glyphPayloads(payloads).
-    static Result<std::unique_ptr<Scene>> build(
-        ParentView& window, const PayloadSource& payloads, const HandlerLookup& handlers, SceneHost& host,
-        assets::PayloadLifetime lifetime = assets::PayloadLifetime::Transient, const PayloadRelease& release = {},
-        PictureBatch* started = nullptr);
+    // Creates every control on `window` in creation order, each picture from
+    // its payload. Fails with the first picture that cannot be made or
+    // handler that is missing, as a control-by-control creation would.
+    static Result<std::unique_ptr<Scene>> build(ParentView& window, const PayloadSource& payloads,
+                                                const HandlerLookup& handlers, SceneHost& host,
+                                                const PictureSupply& supply = {});
 
     // The payloads of the image controls, in creation order.
     static std::vector<std::span<const std::uint8_t>> imagePayloads(const PayloadSource& payloads);
@@ -89,7 +96,18 @@ public:
     void setObserver(std::function<void(ControlId)> changed) { changed_ = std::move(changed); }
 
 private:
+    struct Made;  // the pictures and glyphs made for the controls, taken in creation order
+
     Scene(ParentView& window, SceneHost& host) : window_(window), host_(host) {}
+
+    // The steps of build().
+    static Result<Made> takePictures(const PayloadSource& payloads, const PictureSupply& supply);
+    std::optional<Error> bindHandler(ControlId id, const HandlerLookup& handlers);
+    std::optional<Error> makeControl(ControlId id, Made& made, const PayloadSource& payloads,
+                                     const PictureSupply& supply);
+    Result<QWidget*> makeButton(ControlId id, Made& made, const PayloadSource& payloads, const PictureSupply& supply);
+    void watchParent(ParentView& parent, const PictureSupply& supply);
+    void chainTabOrder();
 
     void setVisible(ControlId id, bool visible);
     void writeChecked(ControlId id, bool checked);

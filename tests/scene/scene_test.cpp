@@ -472,7 +472,7 @@ TEST_F(SceneFixture, EachPayloadReadIsFollowedByARelease)
 {
     int releases = 0;
     auto made = scene::Scene::build(*window, assets.source(), recordingHandlers(), host,
-                                    assets::PayloadLifetime::Transient, [&releases] { ++releases; });
+                                    {assets::PayloadLifetime::Transient, [&releases] { ++releases; }});
     ASSERT_TRUE(made.ok()) << made.error().message;
     scene = std::move(made).value();
     // The image controls' pictures are made as one batch and released
@@ -538,8 +538,8 @@ TEST_F(SceneFixture, BuildReportsTheFirstFailureInCreationOrder)
                                             [&](std::string_view name) -> scene::Handler {
                                                 return name == missing ? nullptr : recordingHandlers()(name);
                                             },
-                                            host, assets::PayloadLifetime::Transient, {},
-                                            started ? &*started : nullptr);
+                                            host, {assets::PayloadLifetime::Transient, {},
+                                                   started ? &*started : nullptr});
             ASSERT_FALSE(made.ok()) << c.reported << (startedEarly ? ", started early" : "");
             EXPECT_NE(made.error().message.find(c.reported), std::string::npos) << made.error().message;
             for (const auto& [key, payload] : c.damaged) {
@@ -590,7 +590,7 @@ TEST_F(SceneFixture, GlyphsMadeByTheEarlyBatchKeepTheCreationOrder)
                                         [&](std::string_view name) -> scene::Handler {
                                             return name == missing ? nullptr : recordingHandlers()(name);
                                         },
-                                        host, assets::PayloadLifetime::Transient, {}, &started);
+                                        host, {assets::PayloadLifetime::Transient, {}, &started});
         ASSERT_FALSE(made.ok()) << c.reported;
         EXPECT_NE(made.error().message.find(c.reported), std::string::npos) << made.error().message;
     }
@@ -607,8 +607,8 @@ TEST_F(SceneFixture, GlyphsMadeByTheEarlyBatchKeepTheCreationOrder)
     scene::ParentView parent(scene::ParentView::Backdrop::White);
     parent.resize(1024, 647);
     auto made = scene::Scene::build(parent, assets.source(), recordingHandlers(), host,
-                                    assets::PayloadLifetime::Transient, [&buildReleases] { ++buildReleases; },
-                                    &started);
+                                    {assets::PayloadLifetime::Transient, [&buildReleases] { ++buildReleases; },
+                                     &started});
     ASSERT_TRUE(made.ok()) << made.error().message;
     EXPECT_EQ(batchReleases, 1);
     EXPECT_EQ(buildReleases, 1) << "no glyph is read while the window is made";
