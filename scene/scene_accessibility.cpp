@@ -123,6 +123,7 @@ struct SceneAccessibility::Impl {
 
     // The notification that says what an action did.
     mutable QObject noticeProxy;
+    mutable QObject noticeWords;
     QString notice;
     void say(const QString& words);
 };
@@ -187,27 +188,46 @@ private:
     ControlId id_;
 };
 
-// The window's notification: what the last action did, in words. It is a
-// child of the window once it has said something.
+// The window's notification, a child of the window once it has said
+// something, and its one child, the words of what the last action did: a
+// screen reader speaks a notification that shows and puts its words on the
+// braille display and in its list of notifications.
 class NoticeAccessible final : public QAccessibleInterface {
 public:
-    explicit NoticeAccessible(QObject* proxy) : proxy_(proxy) {}
+    enum class Part { Notification, Words };
+    NoticeAccessible(QObject* proxy, Part part) : proxy_(proxy), part_(part) {}
 
     bool isValid() const override { return proxy_ != nullptr && live != nullptr; }
     QObject* object() const override { return proxy_; }
     QWindow* window() const override { return live ? live->scene.window().window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override
     {
-        return live ? QAccessible::queryAccessibleInterface(&live->scene.window()) : nullptr;
+        if (!live)
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(part_ == Part::Words ? &live->noticeProxy
+                                                                            : static_cast<QObject*>(&live->scene.window()));
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return live && part_ == Part::Notification && index == 0 ? QAccessible::queryAccessibleInterface(&live->noticeWords)
+                                                                 : nullptr;
+    }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override { return live && t == QAccessible::Name ? live->notice : QString(); }
+    int childCount() const override { return part_ == Part::Notification ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return live && child && child->object() == &live->noticeWords ? 0 : -1;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return live && part_ == Part::Words && t == QAccessible::Name ? live->notice : QString();
+    }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::Role role() const override
+    {
+        return part_ == Part::Notification ? QAccessible::Notification : QAccessible::StaticText;
+    }
     QAccessible::State state() const override
     {
         QAccessible::State s;
@@ -217,6 +237,7 @@ public:
 
 private:
     QPointer<QObject> proxy_;
+    Part part_;
 };
 
 QAccessibleInterface* childAmong(const std::vector<QObject*>& children, int index)
@@ -386,7 +407,9 @@ QAccessibleInterface* sceneFactory(const QString&, QObject* object)
     if (object == &live->scene.window()) {
         made = new ParentAccessible(&live->scene.window(), kWindow);
     } else if (object == &live->noticeProxy) {
-        made = new NoticeAccessible(object);
+        made = new NoticeAccessible(object, NoticeAccessible::Part::Notification);
+    } else if (object == &live->noticeWords) {
+        made = new NoticeAccessible(object, NoticeAccessible::Part::Words);
     } else if (object == &live->radioGroup) {
         made = new RadioGroupAccessible(object);
     } else {
@@ -486,7 +509,7 @@ void SceneAccessibility::Impl::say(const QString& words)
     notice = words;
     if (first)
         announce(&noticeProxy, QAccessible::ObjectCreated);
-    announce(&noticeProxy, QAccessible::NameChanged);
+    announce(&noticeWords, QAccessible::NameChanged);
     announce(&noticeProxy, QAccessible::ObjectShow);
 }
 

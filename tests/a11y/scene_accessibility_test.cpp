@@ -208,7 +208,10 @@ TEST_F(ActionOutcomeTest, AnActionIsSaidOnceAfterItsHandlersWhateverTheFocusDoes
     EXPECT_EQ(outcomes[0].shown, std::vector<scene::ControlId>{id("Arvenel")});
     EXPECT_EQ(outcomes[0].hidden, std::vector<scene::ControlId>{id("BitBtn1")});
     ASSERT_NE(notice(), nullptr);
-    EXPECT_EQ(notice()->text(QAccessible::Name), QStringLiteral("+Arvenel -BitBtn1"));
+    EXPECT_EQ(said(), QStringLiteral("+Arvenel -BitBtn1"));
+    EXPECT_TRUE(notice()->text(QAccessible::Name).isEmpty()) << "said once, by its words";
+    EXPECT_EQ(notice()->child(0)->parent()->object(), notice()->object());
+    EXPECT_EQ(notice()->indexOfChild(notice()->child(0)), 0);
     EXPECT_EQ(notice()->parent()->object(), window.get());
     EXPECT_EQ(iface(window.get())->indexOfChild(notice()), iface(window.get())->childCount() - 1);
 
@@ -218,7 +221,7 @@ TEST_F(ActionOutcomeTest, AnActionIsSaidOnceAfterItsHandlersWhateverTheFocusDoes
     scene->hide(id("Mirel"));
     QTest::qWait(20);
     EXPECT_TRUE(outcomes.empty());
-    EXPECT_EQ(notice()->text(QAccessible::Name), QStringLiteral("+Arvenel -BitBtn1")) << "the last word stays";
+    EXPECT_EQ(said(), QStringLiteral("+Arvenel -BitBtn1")) << "the last words stay";
 }
 
 }  // namespace

@@ -45,6 +45,12 @@ protected:
         QAccessibleInterface* last = win->child(win->childCount() - 1);
         return last && last->role() == QAccessible::Notification ? last : nullptr;
     }
+    // What it says: the name of its one child, a label; empty before it spoke.
+    QString said() const
+    {
+        QAccessibleInterface* words = notice() ? notice()->child(0) : nullptr;
+        return words && words->role() == QAccessible::StaticText ? words->text(QAccessible::Name) : QString();
+    }
 
     std::unique_ptr<scene::SceneAccessibility> view;
 };

@@ -192,7 +192,8 @@ def run(proc):
     check(not showing(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Belisse")), "Belisse's button still showing")
     wait_until("the portrait's show event", lambda: ("object:state-changed:showing", "Belisse，流云仙子", 1) in EVENTS)
     # What the press did is said by the window's notification.
-    wait_until("the selection said", lambda: find_all(frame, pyatspi.ROLE_NOTIFICATION, "Belisse，流云仙子"))
+    notices = wait_until("the window's notification", lambda: find_all(frame, pyatspi.ROLE_NOTIFICATION))
+    wait_until("the selection said", lambda: find_all(notices[0], pyatspi.ROLE_LABEL, "Belisse，流云仙子"))
 
     # --- Zephrine's poem ----------------------------------------------------
     press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Zephrine"))

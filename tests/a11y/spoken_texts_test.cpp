@@ -39,9 +39,6 @@ protected:
         ScreenReaderFixture::SetUp();
         watch(app::describeControl, app::describeOutcome);
     }
-
-    // What the window's notification says now; empty before it first spoke.
-    QString said() const { return notice() ? notice()->text(QAccessible::Name) : QString(); }
 };
 
 TEST_F(SpokenTextsTest, TheWindowAndTheAboutButtonAreNamedForTheEar)
