@@ -19,6 +19,9 @@ packages=(
   xvfb openbox xdotool x11-utils x11-xserver-utils valgrind
   # the accessibility test: a private D-Bus session, the AT-SPI bus, its reader
   dbus at-spi2-core python3-pyatspi
+  # the screen reader test: what Orca says, read from its debug output (so it
+  # needs no voice; its speech server comes along as a dependency, unused)
+  orca
   # installing and packaging: the Debian package's tools and the validators
   # the installed desktop entry, metadata, manual page and package must pass
   dpkg-dev file desktop-file-utils appstream man-db groff-base lintian
