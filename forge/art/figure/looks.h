@@ -243,11 +243,4 @@ constexpr const Look* findLook(std::string_view name)
     return nullptr;
 }
 
-// The row of `name` where the name is known when compiling: a name outside
-// the cast does not compile.
-consteval const Look& lookOf(std::string_view name)
-{
-    return kLooks[static_cast<std::size_t>(design::castIndex(name))];
-}
-
 }  // namespace vm::forge::figart
