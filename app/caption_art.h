@@ -1,6 +1,6 @@
 #pragma once
 // The buttons' captions as they look in the window font, rendered at build
-// time (app/font/paint_captions.cpp), so the window draws its one text
+// time (forge/captions/paint_captions.cpp), so the window draws its one text
 // without loading a font at start.
 
 #include <cstdint>

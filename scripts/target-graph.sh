@@ -2,8 +2,9 @@
 # Draws the build's own targets and the links between them into
 # docs/target-graph.svg: CMake's --graphviz output with Qt, system
 # libraries, tests, benchmarks and fuzz targets left out, each target
-# coloured by its layer. Configures a scratch build tree (build/graph); builds
-# nothing. Needs graphviz (scripts/install-deps.sh installs it).
+# coloured by its layer and the build-time wing (forge/) in a colour of its
+# own. Configures a scratch build tree (build/graph); builds nothing. Needs
+# graphviz (scripts/install-deps.sh installs it).
 #
 #   bash scripts/target-graph.sh [output.svg]
 set -euo pipefail
@@ -32,10 +33,11 @@ cmake -S "$root" -B "$work" -G Ninja --graphviz="$work/targets.dot" > "$work/con
 awk '
 function layer(name) {
     if (name == "vm_design") return "#e8e8e8"
-    if (name ~ /^vm_(png|picture|embedded|forge)/ || name == "asset-forge") return "#dbe9f6"
+    if (name ~ /^vm_forge/ || name ~ /^(asset-forge|paint-captions|icon-sizes)$/) return "#f1e4f5"
+    if (name ~ /^vm_(png|picture|embedded)$/) return "#dbe9f6"
     if (name == "vm_scene") return "#e3f1dc"
     if (name ~ /^vm_(gallery|extras)$/) return "#fbeed5"
-    if (name ~ /^vm_(app|program|handlers)$/ || name == "vellmoor-archive") return "#f6dcdc"
+    if (name ~ /^vm_(app|program|handlers|ui_font)$/ || name == "vellmoor-archive") return "#f6dcdc"
     return "#ffffff"
 }
 /^digraph/ {
@@ -51,8 +53,9 @@ function layer(name) {
     print "        layerAssets [label = \"assets\", fillcolor = \"#dbe9f6\"];"
     print "        layerDesign [label = \"design\", fillcolor = \"#e8e8e8\"];"
     print "        layerTools [label = \"tools beside\", fillcolor = \"#ffffff\"];"
+    print "        layerForge [label = \"forge: build time only\", fillcolor = \"#f1e4f5\"];"
     print "        edge [style = invis];"
-    print "        layerApp -> layerUi -> layerScene -> layerAssets -> layerDesign -> layerTools;"
+    print "        layerApp -> layerUi -> layerScene -> layerAssets -> layerDesign -> layerTools -> layerForge;"
     print "    }"
     next
 }

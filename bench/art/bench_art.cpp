@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/forge/art/art.h"
+#include "forge/art/art.h"
 
 namespace {
 

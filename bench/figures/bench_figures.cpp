@@ -3,11 +3,11 @@
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
-#include "assets/forge/art/figure/looks.h"
-#include "assets/forge/art/figure/painter.h"
-#include "assets/forge/art/figure/portraits.h"
-#include "assets/forge/art/sheets/sheets.h"
 #include "design/cast.h"
+#include "forge/art/figure/looks.h"
+#include "forge/art/figure/painter.h"
+#include "forge/art/figure/portraits.h"
+#include "forge/art/sheets/sheets.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <map>
 #include <string>
 
-#include "design/catalogue.h"
 #include "assets/embedded/asset_store.h"
-#include "assets/forge/art/art.h"
-#include "assets/forge/ico_writer.h"
-#include "assets/forge/payloads.h"
-#include "assets/forge/qimage_raster.h"
+#include "design/catalogue.h"
+#include "forge/art/art.h"
+#include "forge/codecs/ico_writer.h"
+#include "forge/codecs/payloads.h"
+#include "forge/codecs/qimage_raster.h"
 
 namespace {
 

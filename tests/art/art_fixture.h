@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "assets/forge/art/art.h"
+#include "forge/art/art.h"
 
 namespace vm::forge::test {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "art_fixture.h"
-#include "assets/forge/art/interface/frame_window.h"
+#include "forge/art/interface/frame_window.h"
 
 namespace vm::forge::test {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "art_fixture.h"
-#include "assets/forge/art/figure/portraits.h"
-#include "assets/forge/art/sheets/sheets.h"
 #include "design/cast.h"
+#include "forge/art/figure/portraits.h"
+#include "forge/art/sheets/sheets.h"
 
 namespace vm::forge::test {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "art_fixture.h"
-#include "assets/forge/art/sheets/weapon_backdrop.h"
-#include "assets/forge/art/sheets/weapon_labels.h"
 #include "design/cast.h"
 #include "design/design_table.h"
+#include "forge/art/sheets/weapon_backdrop.h"
+#include "forge/art/sheets/weapon_labels.h"
 
 namespace vm::forge::test {
 namespace {

@@ -3,8 +3,8 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "assets/forge/art/figure/portraits.h"
-#include "assets/forge/art/sheets/sheets.h"
+#include "forge/art/figure/portraits.h"
+#include "forge/art/sheets/sheets.h"
 
 namespace vm::forge::test {
 

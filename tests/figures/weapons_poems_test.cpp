@@ -7,8 +7,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "assets/forge/art/figure/portraits.h"
-#include "assets/forge/art/sheets/sheets.h"
+#include "forge/art/figure/portraits.h"
+#include "forge/art/sheets/sheets.h"
 #include "image_stats.h"
 #include "picture_kinds.h"
 

@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "assets/forge/embed_sources.h"
-#include "assets/forge/file_output.h"
+#include "forge/codecs/embed_sources.h"
+#include "forge/codecs/file_output.h"
 #include "tests/forge/payload_files.h"
 
 namespace vm::forge::test {

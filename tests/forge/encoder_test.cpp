@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <jpeglib.h>
 
-#include "assets/forge/bmp_writer.h"
-#include "assets/forge/icc_profile.h"
-#include "assets/forge/ico_writer.h"
-#include "assets/forge/jpeg_segments.h"
-#include "assets/forge/jpeg_writer.h"
-#include "assets/forge/png_writer.h"
+#include "forge/codecs/bmp_writer.h"
+#include "forge/codecs/icc_profile.h"
+#include "forge/codecs/ico_writer.h"
+#include "forge/codecs/jpeg_segments.h"
+#include "forge/codecs/jpeg_writer.h"
+#include "forge/codecs/png_writer.h"
 #include "tests/forge/format_readers.h"
 #include "tests/support/libpng_oracle.h"
 

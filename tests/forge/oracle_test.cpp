@@ -12,10 +12,10 @@
 #include <cmath>
 #include <map>
 
-#include "assets/forge/art/art.h"
 #include "assets/picture/icon_decoder.h"
 #include "assets/picture/picture.h"
 #include "assets/png/png_decoder.h"
+#include "forge/art/art.h"
 #include "tests/forge/catalogue_params.h"
 #include "tests/forge/painted.h"
 #include "tests/forge/payload_files.h"

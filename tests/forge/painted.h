@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "assets/forge/art/art.h"
+#include "forge/art/art.h"
 
 namespace vm::forge::test {
 

@@ -1,0 +1,35 @@
+#pragma once
+// From painted pixels to the bytes the program holds: each catalogue asset
+// encoded in its format and wrapped in its payload layout.
+//
+//   JPEG   u8 10, "TJPEGImage", u32le length, JPEG stream
+//   PNG    u8 9,  "TPngImage",  PNG stream (its end is found from its chunks)
+//   BMP    u8 7,  "TBitmap",    u32le length, bitmap file
+//   glyph  u32le length, bitmap file
+
+#include <span>
+#include <string_view>
+
+#include "assets/error.h"
+#include "design/catalogue.h"
+#include "forge/codecs/bytes.h"
+#include "forge/codecs/raster.h"
+
+namespace vm::forge {
+
+inline constexpr int kJpegQuality = 92;
+
+// The key of the one JPEG picture that also carries the colour profile.
+inline constexpr std::string_view kJpegWithProfile = "Arvenel.Picture";
+
+// The payload of `asset` made from `image`. Fails when the image is not the
+// catalogue size, when an opaque format gets a pixel with alpha below 255
+// (it would be lost silently), or when the encoder fails; every message
+// begins with the key.
+Result<Bytes> encodePayload(const design::AssetEntry& asset, const Raster& image);
+
+// The bitmap file inside a BMP picture or glyph payload (empty if `payload`
+// is not one of those layouts), for comparing the copies of one bitmap.
+std::span<const std::uint8_t> bitmapFileOf(design::Format format, std::span<const std::uint8_t> payload);
+
+}  // namespace vm::forge
