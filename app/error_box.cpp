@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/anchored_box.h"
+#include "app/shell_texts.h"
 #include "app/ui_font.h"
 
 namespace vm::app {
@@ -39,7 +40,8 @@ void ErrorBox::showError(const Error& error)
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.setTextFormat(Qt::PlainText);
     box.setFont(uiFont(12));
-    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole)->setObjectName(QStringLiteral("OK"));
+    const QString ok = QString::fromUtf16(kOkButtonText.data(), static_cast<qsizetype>(kOkButtonText.size()));
+    box.addButton(ok, QMessageBox::AcceptRole)->setObjectName(QStringLiteral("OK"));
     box.exec();
 }
 

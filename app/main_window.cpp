@@ -6,13 +6,11 @@
 
 namespace vm::app {
 
-const char16_t kCaption[] = u"《Vellmoor 五》    角色档案        By    Orrinvale  （qorvex）";
-
 MainWindow::MainWindow(std::function<void()> close)
     : ParentView(Backdrop::White), close_(std::move(close))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf16(kCaption));
+    setWindowTitle(QString::fromUtf16(kCaption.data(), static_cast<qsizetype>(kCaption.size())));
     // A caption bar and a sizing border, but no system menu and no minimise,
     // maximise or close button: the exit button is the way out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

@@ -5,15 +5,13 @@
 
 #include <functional>
 
+#include "app/shell_texts.h"
 #include "scene/parent_view.h"
 
 namespace vm::app {
 
 inline constexpr int kClientWidth = 1024;
 inline constexpr int kClientHeight = 647;
-
-// "《Vellmoor 五》    角色档案        By    Orrinvale  （qorvex）"
-extern const char16_t kCaption[];
 
 class MainWindow final : public scene::ParentView {
 public:

@@ -7,13 +7,14 @@
 #include <QPushButton>
 
 #include "app/anchored_box.h"
+#include "app/shell_texts.h"
 #include "app/ui_font.h"
 
 namespace vm::app {
 
 namespace {
 
-QString fromUtf16(const std::u16string& s)
+QString fromUtf16(std::u16string_view s)
 {
     return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
 }
@@ -42,13 +43,13 @@ MessageAnswer OwnerlessMessageBox::ask(const std::u16string& text, const std::u1
     QPushButton* no = nullptr;
     QPushButton* ok = nullptr;
     if (buttons == MessageButtons::YesNo) {
-        yes = box.addButton(QStringLiteral("是"), QMessageBox::YesRole);
-        no = box.addButton(QStringLiteral("否"), QMessageBox::NoRole);
+        yes = box.addButton(fromUtf16(kYesButtonText), QMessageBox::YesRole);
+        no = box.addButton(fromUtf16(kNoButtonText), QMessageBox::NoRole);
         yes->setObjectName(QStringLiteral("Yes"));
         no->setObjectName(QStringLiteral("No"));
         first = yes;
     } else {
-        ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+        ok = box.addButton(fromUtf16(kOkButtonText), QMessageBox::AcceptRole);
         ok->setObjectName(QStringLiteral("OK"));
         first = ok;
     }

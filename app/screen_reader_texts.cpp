@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/screen_reader_words.h"
 #include "design/cast.h"
 #include "design/lettering.h"
 #include "extras/protagonist_tables.h"
@@ -27,24 +28,6 @@ using scene::kDesign;
 QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 QString text(std::u16string_view s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
 
-// The feature buttons by the word their glyph shows.
-struct Word {
-    ControlId control;
-    std::u16string_view word;
-};
-constexpr std::array<Word, 5> kButtonWords = {{
-    {controlId("BitBtn24"), u"主题诗"},
-    {controlId("BitBtn27"), u"武器"},
-    {controlId("BitBtn25"), u"人物小传"},
-    {controlId("BitBtn23"), u"退出"},
-    {controlId("BitBtn26"), u"返回"},
-}};
-
-constexpr std::u16string_view kPause = u"，";      // between a name and its epithet, or two lines
-constexpr std::u16string_view kFullStop = u"。";   // between two things one action did
-constexpr std::u16string_view kColon = u"：";      // between a view and what it shows
-constexpr std::u16string_view kClosed = u" 已关闭";
-constexpr std::u16string_view kPanelWord = u"详情面板";
 constexpr ControlId kPanel = controlId("Panel1");
 
 bool in(const std::vector<ControlId>& ids, ControlId id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
@@ -61,7 +44,7 @@ QString hintWords(const design::Hint& hint) { return text(hint.first) + text(kPa
 
 QString portraitWords(const design::CastMember& c) { return text(c.name) + text(kPause) + text(c.epithet); }
 
-QString weaponViewName(const design::Protagonist& p) { return text(p.name()) + u' ' + text(u"武器"); }
+QString weaponViewName(const design::Protagonist& p) { return text(p.name()) + u' ' + text(kWeaponViewWord); }
 
 // The protagonist whose weapon labels (or theme poem) the panel shows, if any.
 const design::Protagonist* weaponsShown(const scene::Scene& scene)
@@ -183,7 +166,7 @@ AccessibleText describeControl(ControlId id, const scene::Scene& scene)
         return {spokenForm(scene.window().window()->windowTitle()), {}};
     if (const design::CastMember* c = design::castOfButton(id))
         return {text(c->name), text(design::roleName(c->role)) + text(kPause) + text(c->epithet)};
-    for (const Word& w : kButtonWords)
+    for (const ButtonWord& w : kButtonWords)
         if (w.control == id)
             return {text(w.word), {}};
     switch (kDesign[id].kind) {

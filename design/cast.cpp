@@ -1,6 +1,7 @@
 // Compile-time checks that tie the cast to the window design and the picture
 // catalogue: a row naming the wrong button, portrait, poem or weapon picture,
-// or a protagonist missing a weapon kind, does not build.
+// a protagonist missing a weapon kind, or a half-filled profile does not
+// build.
 
 #include "design/cast.h"
 
@@ -57,11 +58,11 @@ constexpr bool protagonistsAreTheLeads()
 // Compares rows directly rather than through findAsset's pointer: with the
 // sanitizers on, GCC no longer folds a null test of a pointer into a static
 // array inside a constant expression.
-constexpr bool hasSubject(std::string_view key, Subject subject)
+constexpr bool isCatalogued(std::string_view key)
 {
     for (const AssetEntry& a : kCatalogue)
         if (a.key == key)
-            return a.subject == subject;
+            return true;
     return false;
 }
 
@@ -104,7 +105,7 @@ constexpr bool weaponsAreCataloguedAndOfEveryKind()
                 return false;
             if (!keyIsControlPicture(w.labelKey, w.label) || !keyIsControlPicture(w.pictureKey, w.picture))
                 return false;
-            if (!hasSubject(w.labelKey, Subject::WeaponLabel) || !hasSubject(w.pictureKey, Subject::WeaponPicture))
+            if (!isCatalogued(w.labelKey) || !isCatalogued(w.pictureKey))
                 return false;
             if (w.name.empty() || kinds[static_cast<int>(w.kind)]++)
                 return false;
@@ -122,7 +123,37 @@ constexpr bool labelsRunTopToBottom()
     return true;
 }
 
+// A profile is all seven values or none, and only supporting characters have
+// one.
+constexpr bool profilesAreCompleteOrEmpty()
+{
+    for (const CastMember& c : kCast) {
+        int filled = 0;
+        for (const std::u16string_view& value : c.profile)
+            filled += !value.empty();
+        if (filled != 0 && (filled != kProfileFieldCount || c.role != CastRole::Supporting))
+            return false;
+    }
+    return true;
+}
+
+constexpr bool profileLookupCoversEachSupportingCharacterOnce()
+{
+    std::array<int, kCastCount> seen{};
+    for (CastIndex i : kProfileLookupOrder)
+        if (kCast[i].role != CastRole::Supporting || seen[i]++ != 0)
+            return false;
+    int supporting = 0;
+    for (const CastMember& c : kCast)
+        supporting += c.role == CastRole::Supporting;
+    return supporting == static_cast<int>(kProfileLookupOrder.size());
+}
+
 static_assert(rowsAreButtonsInNumberOrderAndPortraitsOnce());
+static_assert(profilesAreCompleteOrEmpty());
+static_assert(profileLookupCoversEachSupportingCharacterOnce());
+// The roster runs from Mirel to Zephrine, in the portraits' creation order.
+static_assert(kCast[kRoster.front()].name == "Mirel" && kCast[kRoster.back()].name == "Zephrine");
 static_assert(everyCharacterHasACataloguedPortrait());
 static_assert(portraitAsset(kCast[castIndex("Fennick")]).height == 370);
 static_assert(protagonistsAreTheLeads());
@@ -132,41 +163,24 @@ static_assert(labelsRunTopToBottom());
 static_assert(findWeapon("Image16.Picture").owner == &kProtagonists[protagonistIndex("Ashvane")]);
 static_assert(findWeapon("Image16.Picture").slot == 1);
 
-// Catalogue subjects agree with the roles the design gives the controls.
-constexpr bool catalogueSubjectsMatchTheDesign()
+// Every catalogue entry is the picture of a control of the design, held in
+// the property the design names for it, so roleOf says what it shows.
+constexpr bool catalogueEntriesArePicturesOfControls()
 {
     for (const AssetEntry& a : kCatalogue) {
-        const ControlId id = findControl(a.key.substr(0, a.key.find('.')));
+        const ControlId id = findControl(controlNameOf(a));
         if (id < 0)
             return false;
-        const Role role = kDesign[id].role;
-        const bool matches = [&] {
-            switch (a.subject) {
-            case Subject::Portrait: return role == Role::Portrait;
-            case Subject::PortraitHint: return role == Role::PortraitHint;
-            case Subject::Frame: return role == Role::Frame;
-            case Subject::CharacterGlyph: return role == Role::CharacterButton;
-            case Subject::ThemePoem: return role == Role::ThemePoem;
-            case Subject::WeaponPicture: return role == Role::WeaponPicture;
-            case Subject::WeaponLabel: return role == Role::WeaponLabel;
-            case Subject::WeaponHint: return role == Role::WeaponHint;
-            case Subject::WeaponBackdrop: return role == Role::WeaponBackdrop;
-            case Subject::ProfileGlyph: return role == Role::ProfileButton;
-            case Subject::ReturnGlyph: return role == Role::ReturnButton;
-            case Subject::ExitGlyph: return role == Role::ExitButton;
-            case Subject::WeaponGlyph: return role == Role::WeaponButton;
-            case Subject::PoemGlyph: return role == Role::PoemButton || role == Role::Underlay;
-            case Subject::WeaponUnderlay:
-            case Subject::ReturnUnderlay: return role == Role::Underlay;
-            }
-            return false;
-        }();
-        if (!matches)
+        const std::string_view property = a.key.substr(controlNameOf(a).size());
+        const PictureProp expected = property == ".Picture" ? PictureProp::Picture
+                                     : property == ".Glyph" ? PictureProp::Glyph
+                                                            : PictureProp::None;
+        if (expected == PictureProp::None || kDesign[id].picture != expected)
             return false;
     }
     return true;
 }
-static_assert(catalogueSubjectsMatchTheDesign());
+static_assert(catalogueEntriesArePicturesOfControls());
 
 }  // namespace
 }  // namespace vm::design

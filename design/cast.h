@@ -1,7 +1,8 @@
 #pragma once
 // The cast: the 22 characters in button order (BitBtn1 first) with their
-// role, button, portrait and epithet, and for each of the four protagonists
-// its colours, theme poem and four weapons. Every character fact the program
+// role, button, portrait, epithet and, for a supporting character, profile,
+// and for each of the four protagonists its colours, theme poem and four
+// weapons. Every character fact the program
 // and the forge use is written here once; the gallery, the detail panel and
 // the painter read it. Rows are checked against the window design and the
 // picture catalogue when this builds (cast.cpp).
@@ -23,12 +24,27 @@ constexpr std::string_view roleName(CastRole role)
     return role == CastRole::Protagonist ? "主角" : "配角";
 }
 
+// The fields of a supporting character's profile card, by label, in the
+// order of the card's lines.
+inline constexpr int kProfileFieldCount = 7;
+inline constexpr std::array<std::u16string_view, kProfileFieldCount> kProfileLabels = {
+    u"性别", u"年龄", u"好友", u"种族", u"身份", u"性格", u"喜好",
+};
+
+// One value per label of kProfileLabels, the literal UTF-16 the card shows;
+// all empty for a character whose profile the archive does not hold (every
+// protagonist, and three of the supporting characters).
+using Profile = std::array<std::u16string_view, kProfileFieldCount>;
+
 struct CastMember {
     std::string_view name;     // also the name of the portrait control
     CastRole role;
     ControlId button;          // the character button that selects them
     ControlId portrait;
     std::string_view epithet;  // a short title lettered under the name, UTF-8
+    Profile profile;
+
+    constexpr bool hasProfile() const { return !profile[0].empty(); }
 };
 
 // A row of kCast: button number - 1.
@@ -37,9 +53,9 @@ inline constexpr int kCastCount = 22;
 
 namespace detail {
 consteval CastMember member(std::string_view button, std::string_view name, CastRole role,
-                            std::string_view epithet)
+                            std::string_view epithet, Profile profile = {})
 {
-    return {name, role, controlId(button), controlId(name), epithet};
+    return {name, role, controlId(button), controlId(name), epithet, profile};
 }
 inline constexpr CastRole kLead = CastRole::Protagonist;
 inline constexpr CastRole kSupport = CastRole::Supporting;
@@ -47,25 +63,40 @@ inline constexpr CastRole kSupport = CastRole::Supporting;
 
 inline constexpr std::array<CastMember, kCastCount> kCast = {{
     detail::member("BitBtn1", "Arvenel", detail::kLead, "霜剑游侠"),
-    detail::member("BitBtn2", "Nymbra", detail::kSupport, "蛊影幽兰"),
-    detail::member("BitBtn3", "Grimmard", detail::kSupport, "忠义卫士"),
-    detail::member("BitBtn4", "Liselle", detail::kSupport, "柔中带刚"),
-    detail::member("BitBtn5", "Salvek", detail::kSupport, "豪饮狂客"),
-    detail::member("BitBtn6", "Mirel", detail::kSupport, "林间知音"),
-    detail::member("BitBtn7", "Tessaly", detail::kSupport, "冰心凛然"),
-    detail::member("BitBtn8", "Quenna", detail::kSupport, "执剑之心"),
-    detail::member("BitBtn9", "Roderan", detail::kSupport, "威严领主"),
-    detail::member("BitBtn10", "Halcombe", detail::kSupport, "博览典籍"),
+    detail::member("BitBtn2", "Nymbra", detail::kSupport, "蛊影幽兰",
+                   {u"女", u"不明", u"旧识", u"人", u"不明", u"爱恨分明、执着", u"养蛊"}),
+    detail::member("BitBtn3", "Grimmard", detail::kSupport, "忠义卫士",
+                   {u"男", u"不明", u"主上、旧识", u"人", u"不明", u"忠心耿耿", u"为主上尽力效命"}),
+    detail::member("BitBtn4", "Liselle", detail::kSupport, "柔中带刚",
+                   {u"女", u"24", u"丈夫、儿子", u"人", u"出生世家", u"内柔外刚", u"自然、动物"}),
+    detail::member("BitBtn5", "Salvek", detail::kSupport, "豪饮狂客",
+                   {u"男", u"40", u"Odrec", u"人", u"Kaldreth之一", u"豪放不羁", u"和Odrec喝酒"}),
+    detail::member("BitBtn6", "Mirel", detail::kSupport, "林间知音",
+                   {u"女", u"不明", u"不明", u"人", u"不明", u"不明", u"自然、动物"}),
+    detail::member("BitBtn7", "Tessaly", detail::kSupport, "冰心凛然",
+                   {u"女", u"22", u"不明", u"人", u"Varrow世家", u"冷淡、严肃", u"不明"}),
+    detail::member("BitBtn8", "Quenna", detail::kSupport, "执剑之心",
+                   {u"女", u"21", u"不明", u"人", u"不明", u"坚毅、执着", u"剑"}),
+    detail::member("BitBtn9", "Roderan", detail::kSupport, "威严领主",
+                   {u"男", u"42", u"不明", u"人", u"不明", u"威严", u"不明"}),
+    detail::member("BitBtn10", "Halcombe", detail::kSupport, "博览典籍",
+                   {u"男", u"不明", u"Morlane", u"人", u"Kaldreth之一", u"睿智", u"参阅典籍"}),
     detail::member("BitBtn11", "Zephrine", detail::kLead, "夜岚影刃"),
     detail::member("BitBtn12", "Belisse", detail::kLead, "流云仙子"),
     detail::member("BitBtn13", "Ashvane", detail::kLead, "赤焰战魂"),
-    detail::member("BitBtn14", "Brennic", detail::kSupport, "沉稳如山"),
-    detail::member("BitBtn15", "Odrec", detail::kSupport, "云游酒客"),
-    detail::member("BitBtn16", "Fennick", detail::kSupport, "寡言医者"),
-    detail::member("BitBtn17", "Carissel", detail::kSupport, "弦上清音"),
-    detail::member("BitBtn18", "Morlane", detail::kSupport, "静思弈者"),
+    detail::member("BitBtn14", "Brennic", detail::kSupport, "沉稳如山",
+                   {u"男", u"不明", u"不明", u"人", u"Kaldreth之一", u"处事沉稳", u"不明"}),
+    detail::member("BitBtn15", "Odrec", detail::kSupport, "云游酒客",
+                   {u"男", u"不明", u"不明", u"人", u"Kaldreth之一", u"随性", u"喝酒、云游"}),
+    detail::member("BitBtn16", "Fennick", detail::kSupport, "寡言医者",
+                   {u"女", u"不明", u"Kaldreth", u"人", u"Kaldreth之一", u"寡言", u"医药"}),
+    detail::member("BitBtn17", "Carissel", detail::kSupport, "弦上清音",
+                   {u"女", u"不明", u"不明", u"人", u"Kaldreth之一", u"淡然", u"雅乐"}),
+    detail::member("BitBtn18", "Morlane", detail::kSupport, "静思弈者",
+                   {u"男", u"不明", u"Halcombe", u"人", u"Kaldreth之一", u"沉稳", u"对弈、静思"}),
     detail::member("BitBtn19", "Vorcath", detail::kSupport, "冥焰魔将"),
-    detail::member("BitBtn20", "Pellin", detail::kSupport, "纯心少女"),
+    detail::member("BitBtn20", "Pellin", detail::kSupport, "纯心少女",
+                   {u"女", u"不明", u"不明", u"不明", u"不明", u"善良、单纯", u"自然、人"}),
     detail::member("BitBtn21", "Evrard", detail::kSupport, "金甲骑士"),
     detail::member("BitBtn22", "Drusk", detail::kSupport, "荒原猛士"),
 }};
@@ -78,6 +109,18 @@ consteval CastIndex castIndex(std::string_view name)
             return i;
     throw "no character of that name";
 }
+
+// The cast in the creation order of their portraits (Mirel first, Zephrine
+// last): the order in which the profile button reads them.
+inline constexpr std::array<CastIndex, kCastCount> kRoster = [] {
+    std::array<CastIndex, kCastCount> roster{};
+    int n = 0;
+    for (ControlId id = 0; id < kControlCount; ++id)
+        for (CastIndex i = 0; i < kCastCount; ++i)
+            if (kCast[i].portrait == id)
+                roster[n++] = i;
+    return roster;
+}();
 
 // The supporting characters in the order the profile button looks for a
 // selected one before it decides to show its notice.
@@ -110,7 +153,7 @@ constexpr const CastMember* castOfButton(ControlId button)
 constexpr const AssetEntry& portraitAsset(const CastMember& c)
 {
     for (const AssetEntry& a : kCatalogue)
-        if (a.subject == Subject::Portrait && a.key.substr(0, a.key.find('.')) == c.name)
+        if (roleOf(a) == Role::Portrait && controlNameOf(a) == c.name)
             return a;
     throw "no portrait in the catalogue";
 }
@@ -278,13 +321,6 @@ constexpr const Protagonist* findProtagonist(std::string_view name)
 {
     for (const Protagonist& p : kProtagonists)
         if (p.name() == name)
-            return &p;
-    return nullptr;
-}
-constexpr const Protagonist* protagonistOfPortrait(ControlId portrait)
-{
-    for (const Protagonist& p : kProtagonists)
-        if (p.cast().portrait == portrait)
             return &p;
     return nullptr;
 }

@@ -16,11 +16,13 @@ enum class Kind : std::uint8_t { Image, BitBtn, Panel, Radio };
 // "<name>.Picture" or "<name>.Glyph".
 enum class PictureProp : std::uint8_t { None, Picture, Glyph };
 
+// What a control is for. A control's picture shows what its role says, so
+// the forge picks a picture's painter by the role of its control.
 enum class Role : std::uint8_t {
-    PortraitHint, Portrait, Frame, Underlay, AboutButton, CharacterButton,
-    PoemButton, ProfileButton, DetailPanel, WeaponBackdrop, ThemePoem,
-    WeaponPicture, WeaponLabel, WeaponHint, WeaponSelector, ReturnButton,
-    ExitButton, WeaponButton,
+    PortraitHint, Portrait, Frame, PoemUnderlay, WeaponUnderlay, ReturnUnderlay,
+    AboutButton, CharacterButton, PoemButton, ProfileButton, DetailPanel,
+    WeaponBackdrop, ThemePoem, WeaponPicture, WeaponLabel, WeaponHint,
+    WeaponSelector, ReturnButton, ExitButton, WeaponButton,
 };
 
 using ControlId = int;
@@ -64,8 +66,8 @@ inline constexpr std::array<ControlDesign, 98> kDesign = {{
     {"Quenna", Kind::Image, -1, 488, 199, 497, 370, false, true, -1, "", PictureProp::Picture, Role::Portrait},  // 22
     {"Zephrine", Kind::Image, -1, 488, 199, 497, 370, false, true, -1, "", PictureProp::Picture, Role::Portrait},  // 23
     {"背景", Kind::Image, -1, 0, 0, 1025, 649, true, true, -1, "", PictureProp::Picture, Role::Frame},  // 24
-    {"Image1", Kind::Image, -1, 664, 599, 153, 35, true, true, -1, "", PictureProp::Picture, Role::Underlay},  // 25
-    {"Image2", Kind::Image, -1, 504, 599, 145, 34, true, true, -1, "", PictureProp::Picture, Role::Underlay},  // 26
+    {"Image1", Kind::Image, -1, 664, 599, 153, 35, true, true, -1, "", PictureProp::Picture, Role::PoemUnderlay},  // 25
+    {"Image2", Kind::Image, -1, 504, 599, 145, 34, true, true, -1, "", PictureProp::Picture, Role::WeaponUnderlay},  // 26
     {"BitBtn28", Kind::BitBtn, -1, 951, 104, 65, 25, true, true, 27, "BitBtn28Click", PictureProp::None, Role::AboutButton},  // 27
     {"BitBtn1", Kind::BitBtn, -1, 56, 173, 65, 60, true, true, 0, "BitBtn1Click", PictureProp::Glyph, Role::CharacterButton},  // 28
     {"BitBtn2", Kind::BitBtn, -1, 277, 392, 65, 60, true, true, 1, "BitBtn2Click", PictureProp::Glyph, Role::CharacterButton},  // 29
@@ -130,7 +132,7 @@ inline constexpr std::array<ControlDesign, 98> kDesign = {{
     {"Image33", Kind::Image, 51, 76, 110, 183, 68, false, true, -1, "", PictureProp::Picture, Role::WeaponLabel},  // 88
     {"Arvenel1", Kind::Image, 51, 8, 328, 445, 335, false, true, -1, "", PictureProp::Picture, Role::WeaponPicture},  // 89
     {"Image34", Kind::Image, 51, 50, 408, 362, 110, true, true, -1, "", PictureProp::Picture, Role::WeaponHint},  // 90
-    {"Image3", Kind::Image, 51, 369, 41, 62, 57, true, true, -1, "", PictureProp::Picture, Role::Underlay},  // 91
+    {"Image3", Kind::Image, 51, 369, 41, 62, 57, true, true, -1, "", PictureProp::Picture, Role::ReturnUnderlay},  // 91
     {"RadioButton1", Kind::Radio, 51, 93, 270, 20, 17, false, true, 1, "RadioButton1Click", PictureProp::None, Role::WeaponSelector},  // 92
     {"RadioButton2", Kind::Radio, 51, 176, 204, 20, 17, false, true, 2, "RadioButton2Click", PictureProp::None, Role::WeaponSelector},  // 93
     {"RadioButton3", Kind::Radio, 51, 50, 136, 20, 17, false, true, 3, "RadioButton3Click", PictureProp::None, Role::WeaponSelector},  // 94

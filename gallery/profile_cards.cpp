@@ -1,31 +1,44 @@
 #include "gallery/profile_cards.h"
 
-#include <string>
-
-#include "gallery/profile_table.h"
 #include "gallery/selection.h"
 
 namespace vm::gallery {
 namespace {
 
-// The card's text: "<label>：<value>" lines joined by CR LF with none after
-// the last, or kMissingProfileText for a character without a profile.
-std::u16string profileText(const ProfileRow& row)
+// profileCaption widens a name byte by byte.
+constexpr bool castNamesAreAscii()
 {
-    if (!row.archived())
+    for (const design::CastMember& c : design::kCast)
+        for (char ch : c.name)
+            if (static_cast<unsigned char>(ch) >= 0x80)
+                return false;
+    return true;
+}
+static_assert(castNamesAreAscii());
+
+}  // namespace
+
+std::u16string profileCaption(const design::CastMember& character)
+{
+    std::u16string caption(character.name.begin(), character.name.end());
+    caption += kProfileCaptionSuffix;
+    return caption;
+}
+
+std::u16string profileText(const design::CastMember& character)
+{
+    if (!character.hasProfile())
         return std::u16string(kMissingProfileText);
     std::u16string text;
-    for (std::size_t i = 0; i < kProfileLabels.size(); ++i) {
+    for (int i = 0; i < design::kProfileFieldCount; ++i) {
         if (i != 0)
             text += u"\r\n";
-        text += kProfileLabels[i];
+        text += design::kProfileLabels[i];
         text += kProfileColon;
-        text += row.values[i];
+        text += character.profile[i];
     }
     return text;
 }
-
-}  // namespace
 
 void BitBtn25Click(scene::SceneOps& ops)
 {
@@ -33,11 +46,13 @@ void BitBtn25Click(scene::SceneOps& ops)
         ops.messageBox(std::u16string(kProfileNoticeText), std::u16string(kProfileNoticeCaption),
                        scene::MessageButtons::Ok);
 
-    // Each portrait is read only when its row comes up: a selection made while
-    // an earlier box was open counts for the rows still ahead.
-    for (const ProfileRow& row : kProfiles)
-        if (isSelected(ops, row.character))
-            ops.messageBox(profileText(row), std::u16string(row.caption), scene::MessageButtons::Ok);
+    // Each portrait is read only when its turn comes: a selection made while
+    // an earlier box was open counts for the characters still ahead.
+    for (design::CastIndex c : design::kRoster) {
+        const design::CastMember& character = design::kCast[c];
+        if (character.role == design::CastRole::Supporting && isSelected(ops, c))
+            ops.messageBox(profileText(character), profileCaption(character), scene::MessageButtons::Ok);
+    }
 }
 
 }  // namespace vm::gallery

@@ -5,10 +5,12 @@
 namespace vm::gallery {
 namespace {
 
-std::optional<CharacterIndex> firstSelected(const scene::SceneOps& ops,
-                                            std::span<const CharacterIndex> order)
+using design::CastIndex;
+using design::kCast;
+
+std::optional<CastIndex> firstSelected(const scene::SceneOps& ops, std::span<const CastIndex> order)
 {
-    for (CharacterIndex c : order)
+    for (CastIndex c : order)
         if (isSelected(ops, c))
             return c;
     return std::nullopt;
@@ -16,28 +18,28 @@ std::optional<CharacterIndex> firstSelected(const scene::SceneOps& ops,
 
 }  // namespace
 
-void selectCharacter(scene::SceneOps& ops, CharacterIndex character)
+void selectCharacter(scene::SceneOps& ops, CastIndex character)
 {
-    ops.hide(kCharacters[character].button);
-    for (CharacterIndex other = 0; other < kCharacterCount; ++other)
+    ops.hide(kCast[character].button);
+    for (CastIndex other = 0; other < design::kCastCount; ++other)
         if (other != character)
-            ops.show(kCharacters[other].button);
-    for (CharacterIndex c : kSelectionWalk) {
+            ops.show(kCast[other].button);
+    for (CastIndex c : kSelectionWalk) {
         if (c == character)
-            ops.show(kCharacters[c].portrait);
+            ops.show(kCast[c].portrait);
         else
-            ops.hide(kCharacters[c].portrait);
+            ops.hide(kCast[c].portrait);
     }
 }
 
-bool isSelected(const scene::SceneOps& ops, CharacterIndex character)
+bool isSelected(const scene::SceneOps& ops, CastIndex character)
 {
-    return ops.isVisible(kCharacters[character].portrait);
+    return ops.isVisible(kCast[character].portrait);
 }
 
-std::optional<CharacterIndex> selectedSupportingCharacter(const scene::SceneOps& ops)
+std::optional<CastIndex> selectedSupportingCharacter(const scene::SceneOps& ops)
 {
-    return firstSelected(ops, kSupportingTestOrder);
+    return firstSelected(ops, design::kProfileLookupOrder);
 }
 
 }  // namespace vm::gallery

@@ -34,10 +34,10 @@ constexpr std::array<NamedHandler, 10> kFeatureHandlers = {{
 }};
 
 constexpr auto kHandlers = [] {
-    std::array<NamedHandler, gallery::kCharacterCount + kFeatureHandlers.size()> all{};
+    std::array<NamedHandler, design::kCastCount + kFeatureHandlers.size()> all{};
     std::size_t n = 0;
-    for (int row = 0; row < gallery::kCharacterCount; ++row)
-        all[n++] = {design::kDesign[gallery::kCharacters[row].button].clickHandler,
+    for (int row = 0; row < design::kCastCount; ++row)
+        all[n++] = {design::kDesign[design::kCast[row].button].clickHandler,
                     gallery::kCharacterButtonClicks[row]};
     for (const NamedHandler& h : kFeatureHandlers)
         all[n++] = h;

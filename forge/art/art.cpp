@@ -1,6 +1,6 @@
-// The painter's front door: the catalogue names each picture's subject, one
-// table names the painter of each subject, and what comes back is checked to
-// be exactly the picture the catalogue describes.
+// The painter's front door: a picture shows what the role of its control
+// says, one table names the painter of each role that has pictures, and what
+// comes back is checked to be exactly the picture the catalogue describes.
 #include "forge/art/art.h"
 
 #include <cstddef>
@@ -19,7 +19,7 @@ namespace vm::forge {
 namespace {
 
 using design::AssetEntry;
-using design::Subject;
+using design::Role;
 
 // "Image4" of "Image4.Picture", "BitBtn12" of "BitBtn12.Glyph".
 constexpr std::string_view controlOf(std::string_view key)
@@ -36,42 +36,66 @@ std::string_view poetOf(std::string_view key)
     throw std::runtime_error("painter: " + std::string(key) + " is nobody's theme poem");
 }
 
-struct SubjectPainter {
-    Subject subject;
+struct RolePainter {
+    Role role;
     QImage (*paint)(const AssetEntry&);
 };
 
-// One row per subject, in the order of Subject.
-constexpr SubjectPainter kPainters[] = {
-    {Subject::PortraitHint, [](const AssetEntry&) { return paintPortraitHint(); }},
-    {Subject::Portrait, [](const AssetEntry& a) { return paintPortrait(controlOf(a.key)); }},
-    {Subject::Frame, [](const AssetEntry&) { return paintFrame(); }},
-    {Subject::PoemGlyph, [](const AssetEntry&) { return paintPoemGlyph(); }},
-    {Subject::WeaponUnderlay, [](const AssetEntry&) { return paintWeaponUnderlay(); }},
-    {Subject::CharacterGlyph, [](const AssetEntry& a) { return paintCharacterGlyph(controlOf(a.key)); }},
-    {Subject::ProfileGlyph, [](const AssetEntry&) { return paintProfileGlyph(); }},
-    {Subject::WeaponBackdrop, [](const AssetEntry&) { return paintWeaponBackdrop(); }},
-    {Subject::ThemePoem, [](const AssetEntry& a) { return paintThemePoem(poetOf(a.key)); }},
-    {Subject::WeaponPicture, [](const AssetEntry& a) { return paintWeaponPicture(a.key); }},
-    {Subject::WeaponLabel, [](const AssetEntry& a) { return paintWeaponLabel(a.key); }},
-    {Subject::WeaponHint, [](const AssetEntry&) { return paintWeaponHint(); }},
-    {Subject::ReturnUnderlay, [](const AssetEntry&) { return paintReturnUnderlay(); }},
-    {Subject::ReturnGlyph, [](const AssetEntry&) { return paintReturnGlyph(); }},
-    {Subject::ExitGlyph, [](const AssetEntry&) { return paintExitGlyph(); }},
-    {Subject::WeaponGlyph, [](const AssetEntry&) { return paintWeaponGlyph(); }},
+// One row per role whose controls have pictures. The poem button's underlay
+// shows the poem button's glyph.
+constexpr RolePainter kPainters[] = {
+    {Role::PortraitHint, [](const AssetEntry&) { return paintPortraitHint(); }},
+    {Role::Portrait, [](const AssetEntry& a) { return paintPortrait(controlOf(a.key)); }},
+    {Role::Frame, [](const AssetEntry&) { return paintFrame(); }},
+    {Role::PoemUnderlay, [](const AssetEntry&) { return paintPoemGlyph(); }},
+    {Role::WeaponUnderlay, [](const AssetEntry&) { return paintWeaponUnderlay(); }},
+    {Role::ReturnUnderlay, [](const AssetEntry&) { return paintReturnUnderlay(); }},
+    {Role::CharacterButton, [](const AssetEntry& a) { return paintCharacterGlyph(controlOf(a.key)); }},
+    {Role::PoemButton, [](const AssetEntry&) { return paintPoemGlyph(); }},
+    {Role::ProfileButton, [](const AssetEntry&) { return paintProfileGlyph(); }},
+    {Role::WeaponBackdrop, [](const AssetEntry&) { return paintWeaponBackdrop(); }},
+    {Role::ThemePoem, [](const AssetEntry& a) { return paintThemePoem(poetOf(a.key)); }},
+    {Role::WeaponPicture, [](const AssetEntry& a) { return paintWeaponPicture(a.key); }},
+    {Role::WeaponLabel, [](const AssetEntry& a) { return paintWeaponLabel(a.key); }},
+    {Role::WeaponHint, [](const AssetEntry&) { return paintWeaponHint(); }},
+    {Role::ReturnButton, [](const AssetEntry&) { return paintReturnGlyph(); }},
+    {Role::ExitButton, [](const AssetEntry&) { return paintExitGlyph(); }},
+    {Role::WeaponButton, [](const AssetEntry&) { return paintWeaponGlyph(); }},
 };
 
-consteval bool onePainterPerSubject()
+constexpr int paintersOf(Role role)
 {
-    constexpr std::size_t subjects = static_cast<std::size_t>(Subject::WeaponGlyph) + 1;
-    if (std::size(kPainters) != subjects)
-        return false;
-    for (std::size_t i = 0; i < subjects; ++i)
-        if (kPainters[i].subject != static_cast<Subject>(i))
+    int n = 0;
+    for (const RolePainter& p : kPainters)
+        n += p.role == role;
+    return n;
+}
+
+// Every catalogued picture has exactly one painter, and every painter paints
+// some catalogued picture.
+consteval bool onePainterPerPicturedRole()
+{
+    for (const AssetEntry& a : design::kCatalogue)
+        if (paintersOf(design::roleOf(a)) != 1)
             return false;
+    for (const RolePainter& p : kPainters) {
+        bool used = false;
+        for (const AssetEntry& a : design::kCatalogue)
+            used = used || design::roleOf(a) == p.role;
+        if (!used)
+            return false;
+    }
     return true;
 }
-static_assert(onePainterPerSubject(), "every subject has one painter, at its own row");
+static_assert(onePainterPerPicturedRole(), "every catalogued role has one painter, and no painter is idle");
+
+const RolePainter& painterOf(const AssetEntry& entry)
+{
+    for (const RolePainter& p : kPainters)
+        if (p.role == design::roleOf(entry))
+            return p;
+    throw std::runtime_error("painter: no painter for " + std::string(entry.key));
+}
 
 // The catalogue's promise: exact size, straight-alpha ARGB32, opaque formats
 // opaque everywhere.
@@ -103,7 +127,7 @@ QImage paintAsset(std::string_view key)
     const AssetEntry* entry = design::findAsset(key);
     if (!entry)
         throw std::runtime_error("painter: " + std::string(key) + " is not in the catalogue");
-    QImage img = kPainters[static_cast<std::size_t>(entry->subject)].paint(*entry);
+    QImage img = painterOf(*entry).paint(*entry);
     if (img.format() != QImage::Format_ARGB32)
         img = img.convertToFormat(QImage::Format_ARGB32);
     checkAgainstCatalogue(img, *entry);

@@ -2,8 +2,8 @@
 """Builds the program's own user-interface font.
 
 Takes one face of a CJK OpenType collection, keeps only the characters the
-program's texts use (every non-ASCII character found in the given source
-files, plus printable ASCII), renames the family so the system's copy of the
+program's texts use (every non-ASCII character of the texts file, one text a
+line as list-shown-texts writes it, plus printable ASCII), renames the family so the system's copy of the
 face is never picked instead, and writes the result as a C++ byte array.
 The output depends only on its inputs: no timestamps are recalculated.
 """
@@ -16,11 +16,10 @@ from fontTools import subset
 from fontTools.ttLib import TTFont
 
 
-def collect_characters(paths):
+def collect_characters(path):
     chars = {chr(c) for c in range(0x20, 0x7F)}
-    for path in paths:
-        with open(path, encoding="utf-8") as f:
-            chars.update(ch for ch in f.read() if ord(ch) >= 0x80)
+    with open(path, encoding="utf-8") as f:
+        chars.update(ch for ch in f.read() if ord(ch) >= 0x80)
     return sorted(chars)
 
 
@@ -49,10 +48,10 @@ def main():
     parser.add_argument("--family", required=True)
     parser.add_argument("--symbol", required=True)
     parser.add_argument("--out", required=True)
-    parser.add_argument("sources", nargs="+")
+    parser.add_argument("--texts", required=True)
     args = parser.parse_args()
 
-    chars = collect_characters(args.sources)
+    chars = collect_characters(args.texts)
     font = TTFont(args.font, fontNumber=args.index, recalcTimestamp=False, recalcBBoxes=True)
     options = subset.Options()
     options.recalc_timestamp = False

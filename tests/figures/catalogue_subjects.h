@@ -22,12 +22,12 @@ inline std::string_view stripPicture(std::string_view key)
     return key.substr(0, key.size() - suffix.size());
 }
 
-// The 22 portraits: the JPEG pictures 500 pixels wide, by character name.
+// The 22 portraits, by character name.
 inline std::vector<Subject> portraitSubjects()
 {
     std::vector<Subject> out;
     for (const auto& a : design::kCatalogue)
-        if (a.format == design::Format::Jpeg && a.width == 500)
+        if (design::roleOf(a) == design::Role::Portrait)
             out.push_back({std::string(stripPicture(a.key)), a.width, a.height});
     return out;
 }
@@ -40,12 +40,12 @@ inline std::vector<Subject> thumbnailSubjects()
     return out;
 }
 
-// The 16 weapon pictures: the JPEG pictures 440 pixels wide, by picture key.
+// The 16 weapon pictures, by picture key.
 inline std::vector<Subject> weaponSubjects()
 {
     std::vector<Subject> out;
     for (const auto& a : design::kCatalogue)
-        if (a.format == design::Format::Jpeg && a.width == 440) out.push_back({std::string(a.key), a.width, a.height});
+        if (design::roleOf(a) == design::Role::WeaponPicture) out.push_back({std::string(a.key), a.width, a.height});
     return out;
 }
 
@@ -55,7 +55,7 @@ inline std::vector<Subject> poemSubjects()
     constexpr std::string_view tail = "主题诗.Picture";
     std::vector<Subject> out;
     for (const auto& a : design::kCatalogue)
-        if (a.key.ends_with(tail))
+        if (design::roleOf(a) == design::Role::ThemePoem)
             out.push_back({std::string(a.key.substr(0, a.key.size() - tail.size())), a.width, a.height});
     return out;
 }

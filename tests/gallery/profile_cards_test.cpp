@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "gallery/character_table.h"
+#include "design/cast.h"
 #include "tests/support/fake_scene.h"
 
 namespace vm::testing {
@@ -19,7 +19,7 @@ const std::u16string kNoticeText = u"请点击配角头像，官方发布的人�
 // The button that selects the character called `name`.
 std::string buttonOf(std::string_view name)
 {
-    for (const gallery::Character& c : gallery::kCharacters)
+    for (const design::CastMember& c : design::kCast)
         if (c.name == name)
             return std::string(design::kDesign[c.button].name);
     ADD_FAILURE() << "no character " << name;

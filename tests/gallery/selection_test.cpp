@@ -13,7 +13,7 @@
 namespace vm::testing {
 namespace {
 
-using gallery::CharacterIndex;
+using design::CastIndex;
 
 // The portraits in the order a selection sets them: Zephrine, then the
 // roster from Mirel to Quenna.
@@ -128,9 +128,9 @@ TEST(Selection, RandomWalkKeepsOnePortraitAndOneHiddenButton)
         const auto before = scene.flags();
         scene.click(button(number));
 
-        const gallery::Character& chosen = gallery::kCharacters[number - 1];
+        const design::CastMember& chosen = design::kCast[number - 1];
         int visiblePortraits = 0, hiddenButtons = 0, changes = 0;
-        for (const gallery::Character& c : gallery::kCharacters) {
+        for (const design::CastMember& c : design::kCast) {
             visiblePortraits += scene.flag(c.portrait);
             hiddenButtons += !scene.flag(c.button);
         }
@@ -151,15 +151,15 @@ TEST(SelectionReads, FollowThePortraitsOfTheMoment)
     FakeScene scene;
     EXPECT_EQ(gallery::selectedSupportingCharacter(scene), std::nullopt);
 
-    for (CharacterIndex c = 0; c < gallery::kCharacterCount; ++c) {
-        const gallery::Character& ch = gallery::kCharacters[c];
+    for (CastIndex c = 0; c < design::kCastCount; ++c) {
+        const design::CastMember& ch = design::kCast[c];
         SCOPED_TRACE(std::string(ch.name));
         if (!scene.flag(ch.button))
             continue;  // already selected: its button is gone
         scene.click(button(c + 1));
-        const bool protagonist = ch.role == gallery::CharacterRole::Protagonist;
-        for (CharacterIndex other = 0; other < gallery::kCharacterCount; ++other)
-            EXPECT_EQ(gallery::isSelected(scene, other), other == c) << gallery::kCharacters[other].name;
+        const bool protagonist = ch.role == design::CastRole::Protagonist;
+        for (CastIndex other = 0; other < design::kCastCount; ++other)
+            EXPECT_EQ(gallery::isSelected(scene, other), other == c) << design::kCast[other].name;
         EXPECT_EQ(gallery::selectedSupportingCharacter(scene), protagonist ? std::nullopt : std::optional(c));
     }
 }

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "gallery/character_table.h"
+#include "design/cast.h"
 #include "tests/support/fake_scene.h"
 #include "tests/support/panel_model.h"
 
@@ -30,7 +30,7 @@ std::vector<std::string> clickable(const FakeScene& scene)
 std::string selectionProblem(const FakeScene& scene, bool everSelected)
 {
     int portraits = 0, hiddenButtons = 0, ownButtonHidden = 0;
-    for (const gallery::Character& c : gallery::kCharacters) {
+    for (const design::CastMember& c : design::kCast) {
         portraits += scene.flag(c.portrait);
         hiddenButtons += !scene.flag(c.button);
         ownButtonHidden += scene.flag(c.portrait) && !scene.flag(c.button);
@@ -72,7 +72,7 @@ TEST(RandomUse, EveryClickLeavesAnAllowedState)
             const std::string target = options[rng() % options.size()];
             scene.click(target);
             // Once a portrait shows, one must show for the rest of the run.
-            for (const gallery::Character& c : gallery::kCharacters)
+            for (const design::CastMember& c : design::kCast)
                 everSelected = everSelected || scene.flag(c.portrait);
             scene.clearLog();
 

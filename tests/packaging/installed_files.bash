@@ -1,6 +1,8 @@
 # Shared by the packaging tests: what an install holds, below its prefix.
 
-APP_ID=io.github.orrinvale.VellmoorArchive
+# The desktop ids as CMake sets them (tests/packaging/CMakeLists.txt passes them).
+APP_ID=${VM_APP_ID:?the application id, from CMake}
+WM_CLASS=${VM_WM_CLASS:?the window class, from CMake}
 ICON_SIDES=(16 24 32 48 64 128 256)
 
 # installed_files BINDIR: every file an install puts below its prefix, sorted.

@@ -72,7 +72,7 @@ ln -s "$root/usr/bin/vellmoor-archive" "$E2E_TMP/renamed-archive"
 start_program "$E2E_TMP/renamed-archive"
 wm_class=$(xprop -id "$WIN" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
 expected=$(desktop_field "$root/usr/share/applications/$APP_ID.desktop" StartupWMClass)
-[ -n "$expected" ] || fail "the desktop entry has no StartupWMClass"
+[ "$expected" = "$WM_CLASS" ] || fail "the desktop entry's StartupWMClass is '$expected', not '$WM_CLASS'"
 [ "$wm_class" = "$expected" ] || fail "WM_CLASS class is '$wm_class', the desktop entry says '$expected'"
 press "$WIN" alt+F4
 await_exit
