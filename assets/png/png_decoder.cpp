@@ -100,16 +100,20 @@ std::size_t averageRun(const std::uint8_t* row, std::size_t stride, std::size_t 
 // Unfilters the next rows in place, `row` pointing at a filter byte and
 // `most` rows lying there `stride` bytes apart, `above` the unfiltered row
 // before them. Returns how many it undid: with 4-byte pixels a run of eight
-// or four Average rows (the commonest filter in photographs) or a pair of
-// Average or Paeth rows (the slow ones) goes together, anything else one
-// row at a time. Returns 0, with nothing undone, for an unknown filter type.
+// (where the CPU has AVX2) or four Average rows (the commonest filter in
+// photographs) or a pair of Average or Paeth rows (the slow ones) goes
+// together, anything else one row at a time. Returns 0, with nothing
+// undone, for an unknown filter type.
 std::size_t unfilterNext(std::uint8_t* row, std::size_t stride, const std::uint8_t* above, std::size_t rowBytes,
                          int bpp, std::size_t most)
 {
     if (bpp == 4) {
-        const std::size_t run = averageRun(row, stride, std::min<std::size_t>(most, 8));
-        if (run == 8 && unfilterAverageOctet4(row + 1, stride, above, rowBytes))
-            return 8;
+        static const AverageRun widest = cpu::best(averageRunPaths());
+        const std::size_t run = averageRun(row, stride, std::min(most, widest.rows));
+        if (run == widest.rows) {
+            widest.undo(row + 1, stride, above, rowBytes);
+            return run;
+        }
         if (run >= 4) {
             unfilterAverageQuad4(row + 1, stride, above, rowBytes);
             return 4;
