@@ -354,36 +354,6 @@ Check decodeImage(std::span<const std::uint8_t> data, Inflation inflation, Decod
 
 }  // namespace
 
-const char* faultName(Fault fault)
-{
-    switch (fault) {
-    case Fault::none: return "none";
-    case Fault::signature: return "signature";
-    case Fault::truncated: return "truncated";
-    case Fault::chunkLength: return "chunk-length";
-    case Fault::chunkType: return "chunk-type";
-    case Fault::crc: return "crc";
-    case Fault::firstChunkNotIhdr: return "first-chunk-not-ihdr";
-    case Fault::ihdrLength: return "ihdr-length";
-    case Fault::dimensions: return "dimensions";
-    case Fault::bitDepthColourType: return "bit-depth-colour-type";
-    case Fault::compressionMethod: return "compression-method";
-    case Fault::filterMethod: return "filter-method";
-    case Fault::interlaceMethod: return "interlace-method";
-    case Fault::unknownCriticalChunk: return "unknown-critical-chunk";
-    case Fault::chunkOrder: return "chunk-order";
-    case Fault::missingPalette: return "missing-palette";
-    case Fault::badPalette: return "bad-palette";
-    case Fault::badAncillary: return "bad-ancillary";
-    case Fault::noImageData: return "no-image-data";
-    case Fault::damagedImageData: return "damaged-image-data";
-    case Fault::tooLittleImageData: return "too-little-image-data";
-    case Fault::filterType: return "filter-type";
-    case Fault::outOfMemory: return "out-of-memory";
-    }
-    return "unknown";
-}
-
 Result<Decoded> decodeDetailed(std::span<const std::uint8_t> data) { return decodeDetailed(data, Inflation::automatic); }
 
 Result<Decoded> decodeDetailed(std::span<const std::uint8_t> data, Inflation inflation)
