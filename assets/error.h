@@ -1,19 +1,20 @@
 #pragma once
 // Errors are values: a message a developer can act on (what failed and
-// where) and, for a PNG stream, the kind of rule it broke.
+// where) and a small code for callers that tell kinds of fault apart.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 #include <variant>
 
-#include "assets/png/fault.h"
-
 namespace vm {
 
 struct Error {
     std::string message;
-    png::Fault fault = png::Fault::none;  // none unless a PNG stream is at fault
+    // 0 unless the layer that made the error names its kinds of fault: the
+    // PNG decoder stores a png::Fault here (read it with png::faultOf).
+    std::uint8_t code = 0;
 };
 
 // Either a value or an Error. Small on purpose: ok(), value(), error().

@@ -28,9 +28,10 @@ void compareWithStreaming(std::span<const std::uint8_t> input, const vm::Result<
             decoded.value().consumed != streamed.value().consumed)
             std::abort();
     } else if (!decoded.ok() && !streamed.ok()) {
-        if (decoded.error().message != streamed.error().message || decoded.error().fault != streamed.error().fault)
+        if (decoded.error().message != streamed.error().message ||
+            vm::png::faultOf(decoded.error()) != vm::png::faultOf(streamed.error()))
             std::abort();
-    } else if (!decoded.ok() || streamed.error().fault != vm::png::Fault::damagedImageData) {
+    } else if (!decoded.ok() || vm::png::faultOf(streamed.error()) != vm::png::Fault::damagedImageData) {
         std::abort();
     }
 }
@@ -39,7 +40,7 @@ void check(std::span<const std::uint8_t> input, vm::png::Fault* fault)
 {
     const auto decoded = vm::png::decodeDetailed(input);
     compareWithStreaming(input, decoded);
-    *fault = decoded ? vm::png::Fault::none : decoded.error().fault;
+    *fault = decoded ? vm::png::Fault::none : vm::png::faultOf(decoded.error());
     if (decoded.ok()) {
         const auto& v = decoded.value().image;
         const std::size_t consumed = decoded.value().consumed;
@@ -47,7 +48,7 @@ void check(std::span<const std::uint8_t> input, vm::png::Fault* fault)
                                 v.pixels.size() == static_cast<std::size_t>(v.width) * static_cast<std::size_t>(v.height);
         if (!consistent)
             std::abort();
-    } else if (decoded.error().fault == vm::png::Fault::none || decoded.error().message.empty()) {
+    } else if (vm::png::faultOf(decoded.error()) == vm::png::Fault::none || decoded.error().message.empty()) {
         std::abort();  // every failure names its kind and says what went wrong
     }
 }

@@ -33,8 +33,8 @@ cmake -S "$root" -B "$work" -G Ninja --graphviz="$work/targets.dot" > "$work/con
 awk '
 function layer(name) {
     if (name == "vm_design") return "#e8e8e8"
-    if (name ~ /^vm_forge/ || name ~ /^(asset-forge|paint-captions|icon-sizes)$/) return "#f1e4f5"
-    if (name ~ /^vm_(png|picture|embedded)$/) return "#dbe9f6"
+    if (name ~ /^vm_forge/ || name ~ /^(asset-forge|paint-captions|icon-sizes|list-shown-texts)$/) return "#f1e4f5"
+    if (name ~ /^vm_(engine_base|png|picture|embedded)$/) return "#dbe9f6"
     if (name == "vm_scene") return "#e3f1dc"
     if (name ~ /^vm_(gallery|extras)$/) return "#fbeed5"
     if (name ~ /^vm_(app|program|handlers|ui_font)$/ || name == "vellmoor-archive") return "#f6dcdc"

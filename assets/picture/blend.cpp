@@ -1,8 +1,7 @@
 #include "assets/picture/blend.h"
 
-#if defined(__x86_64__) || defined(__i386__)
+#if VM_CPU_X86
 #include <immintrin.h>
-#define VM_BLEND_X86 1
 #endif
 
 namespace vm::assets {
@@ -37,7 +36,7 @@ void blendScalar(std::uint32_t* dst, const std::uint32_t* src, std::size_t n)
 // transparent case is bound by how many instructions the core can issue per
 // pixel, so each step below is chosen to save instructions.
 
-#if VM_BLEND_X86
+#if VM_CPU_X86
 // Four pixels, their alphas given as 16-bit lanes with A in both lanes of a
 // pixel. Masks and 16-bit shifts split the channels into blue/red lanes and
 // green/alpha lanes, and each product is one pmullw (SSE2 has no byte
@@ -145,44 +144,22 @@ __attribute__((target("avx2"))) void blendAvx2(std::uint32_t* dst, const std::ui
 }
 #endif
 
-using BlendFn = void (*)(std::uint32_t*, const std::uint32_t*, std::size_t);
-
-BlendFn implementation(BlendPath path)
-{
-    switch (path) {
-#if VM_BLEND_X86
-    case BlendPath::Avx2: return blendAvx2;
-    case BlendPath::Sse2: return blendSse2;
-#else
-    case BlendPath::Avx2:
-    case BlendPath::Sse2:
+constexpr std::array kPaths = std::to_array<cpu::Path<BlendFn>>({
+    {"scalar", 0, blendScalar},
+#if VM_CPU_X86
+    {"sse2", cpu::sse2, blendSse2},
+    {"avx2", cpu::avx2, blendAvx2},
 #endif
-    case BlendPath::Scalar: break;
-    }
-    return blendScalar;
-}
+});
+static_assert(cpu::referenceFirst(kPaths));
 
 }  // namespace
 
-std::vector<BlendPath> availableBlendPaths()
-{
-    std::vector<BlendPath> paths{BlendPath::Scalar};
-#if VM_BLEND_X86
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("sse2")) paths.push_back(BlendPath::Sse2);
-    if (__builtin_cpu_supports("avx2")) paths.push_back(BlendPath::Avx2);
-#endif
-    return paths;
-}
-
-void blendRowWith(BlendPath path, std::uint32_t* dst, const std::uint32_t* src, std::size_t n)
-{
-    implementation(path)(dst, src, n);
-}
+std::span<const cpu::Path<BlendFn>> blendPaths() { return kPaths; }
 
 void blendRow(std::uint32_t* dst, const std::uint32_t* src, std::size_t n)
 {
-    static const BlendFn best = implementation(availableBlendPaths().back());
+    static const BlendFn best = cpu::best(blendPaths());
     best(dst, src, n);
 }
 

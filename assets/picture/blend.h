@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <span>
+
+#include "assets/cpu/paths.h"
 
 namespace vm::assets {
 
@@ -20,10 +22,10 @@ constexpr std::uint8_t blendChannel(unsigned beneath, unsigned picture, unsigned
 // Exact for every input; runs the fastest path the CPU offers.
 void blendRow(std::uint32_t* dst, const std::uint32_t* src, std::size_t n);
 
-// The implementations behind blendRow, each exact; tests check every one
-// this CPU can run against the rule, benchmarks compare them.
-enum class BlendPath { Scalar, Sse2, Avx2 };
-std::vector<BlendPath> availableBlendPaths();
-void blendRowWith(BlendPath path, std::uint32_t* dst, const std::uint32_t* src, std::size_t n);
+// The implementations behind blendRow ("scalar", "sse2", "avx2"), each
+// exact; tests check every one this CPU can run against the rule,
+// benchmarks compare them.
+using BlendFn = void (*)(std::uint32_t* dst, const std::uint32_t* src, std::size_t n);
+std::span<const cpu::Path<BlendFn>> blendPaths();
 
 }  // namespace vm::assets

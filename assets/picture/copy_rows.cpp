@@ -1,8 +1,7 @@
 #include "assets/picture/copy_rows.h"
 
-#if defined(__x86_64__) || defined(__i386__)
+#if VM_CPU_X86
 #include <immintrin.h>
-#define VM_COPY_X86 1
 #endif
 
 namespace vm::assets {
@@ -22,7 +21,7 @@ void greyScalar(std::uint32_t* dst, const std::uint8_t* grey, std::size_t n)
     for (std::size_t i = 0; i < n; ++i) dst[i] = kOpaque | std::uint32_t{grey[i]} * 0x010101u;
 }
 
-#if VM_COPY_X86
+#if VM_CPU_X86
 // A pixel's word in memory is B, G, R, A: each output word takes the bytes
 // of its triple in reverse order; the shuffle writes zero (index 0x80) into
 // the alpha byte and the OR sets it. A load reads 16 bytes for the 12 it
@@ -82,66 +81,37 @@ __attribute__((target("sse2"))) void greySse2(std::uint32_t* dst, const std::uin
 }
 #endif
 
-using RgbFn = void (*)(std::uint32_t*, const std::uint8_t*, std::size_t);
-
-RgbFn rgbImplementation(CopyPath path)
-{
-    switch (path) {
-#if VM_COPY_X86
-    case CopyPath::Avx2: return rgbAvx2;
-    case CopyPath::Ssse3: return rgbSsse3;
-#else
-    case CopyPath::Avx2:
-    case CopyPath::Ssse3:
+constexpr std::array kRgbPaths = std::to_array<cpu::Path<CopyFn>>({
+    {"scalar", 0, rgbScalar},
+#if VM_CPU_X86
+    {"ssse3", cpu::ssse3, rgbSsse3},
+    {"avx2", cpu::avx2, rgbAvx2},
 #endif
-    case CopyPath::Scalar: break;
-    }
-    return rgbScalar;
-}
+});
+static_assert(cpu::referenceFirst(kRgbPaths));
 
-RgbFn greyImplementation(CopyPath path)
-{
-#if VM_COPY_X86
-    if (path != CopyPath::Scalar) return greySse2;
+constexpr std::array kGreyPaths = std::to_array<cpu::Path<CopyFn>>({
+    {"scalar", 0, greyScalar},
+#if VM_CPU_X86
+    {"sse2", cpu::sse2, greySse2},
 #endif
-    (void)path;
-    return greyScalar;
-}
-
-CopyPath bestPath() { return availableCopyPaths().back(); }
+});
+static_assert(cpu::referenceFirst(kGreyPaths));
 
 }  // namespace
 
-std::vector<CopyPath> availableCopyPaths()
-{
-    std::vector<CopyPath> paths{CopyPath::Scalar};
-#if VM_COPY_X86
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("ssse3")) paths.push_back(CopyPath::Ssse3);
-    if (__builtin_cpu_supports("avx2")) paths.push_back(CopyPath::Avx2);
-#endif
-    return paths;
-}
-
-void copyRgbRowWith(CopyPath path, std::uint32_t* dst, const std::uint8_t* rgb, std::size_t n)
-{
-    rgbImplementation(path)(dst, rgb, n);
-}
-
-void copyGreyRowWith(CopyPath path, std::uint32_t* dst, const std::uint8_t* grey, std::size_t n)
-{
-    greyImplementation(path)(dst, grey, n);
-}
+std::span<const cpu::Path<CopyFn>> copyRgbPaths() { return kRgbPaths; }
+std::span<const cpu::Path<CopyFn>> copyGreyPaths() { return kGreyPaths; }
 
 void copyRgbRow(std::uint32_t* dst, const std::uint8_t* rgb, std::size_t n)
 {
-    static const RgbFn best = rgbImplementation(bestPath());
+    static const CopyFn best = cpu::best(copyRgbPaths());
     best(dst, rgb, n);
 }
 
 void copyGreyRow(std::uint32_t* dst, const std::uint8_t* grey, std::size_t n)
 {
-    static const RgbFn best = greyImplementation(bestPath());
+    static const CopyFn best = cpu::best(copyGreyPaths());
     best(dst, grey, n);
 }
 

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <span>
+
+#include "assets/cpu/paths.h"
 
 namespace vm::assets {
 
@@ -13,12 +15,11 @@ namespace vm::assets {
 void copyRgbRow(std::uint32_t* dst, const std::uint8_t* rgb, std::size_t n);
 void copyGreyRow(std::uint32_t* dst, const std::uint8_t* grey, std::size_t n);
 
-// The implementations behind them, all giving the same words; tests check
-// every one this CPU can run against the scalar one. Grey has no SSSE3 form
-// of its own: its SSE2 loop serves that path too.
-enum class CopyPath { Scalar, Ssse3, Avx2 };
-std::vector<CopyPath> availableCopyPaths();
-void copyRgbRowWith(CopyPath path, std::uint32_t* dst, const std::uint8_t* rgb, std::size_t n);
-void copyGreyRowWith(CopyPath path, std::uint32_t* dst, const std::uint8_t* grey, std::size_t n);
+// The implementations behind them, all giving the same words: RGB "scalar",
+// "ssse3", "avx2"; grey "scalar", "sse2". Tests check every one this CPU can
+// run against the scalar one.
+using CopyFn = void (*)(std::uint32_t* dst, const std::uint8_t* samples, std::size_t n);
+std::span<const cpu::Path<CopyFn>> copyRgbPaths();
+std::span<const cpu::Path<CopyFn>> copyGreyPaths();
 
 }  // namespace vm::assets

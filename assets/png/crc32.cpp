@@ -2,9 +2,8 @@
 
 #include <libdeflate.h>
 
-#if defined(__x86_64__) || defined(__i386__)
+#if VM_CPU_X86
 #include <immintrin.h>
-#define VM_CRC_WIDE 1
 #endif
 
 namespace vm::png {
@@ -15,7 +14,7 @@ namespace {
 // (measured: at 512 bytes libdeflate's loop is still faster, at 1 KiB ours).
 constexpr std::size_t kWideFrom = 1024;
 
-#if VM_CRC_WIDE
+#if VM_CPU_X86
 
 // Constants of the bit-reflected polynomial 0xEDB88320, each the reflected
 // x^e mod P shifted up a bit: a 128-bit lane is moved 1024 bits on by
@@ -84,19 +83,11 @@ VM_CRC_WIDE_TARGET std::uint32_t foldWide(std::uint32_t state, const std::uint8_
     return static_cast<std::uint32_t>(_mm_extract_epi32(_mm_xor_si128(t, x), 1));
 }
 
-bool wideAvailable()
-{
-    static const bool available = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("pclmul") &&
-               __builtin_cpu_supports("vpclmulqdq") && __builtin_cpu_supports("sse4.1");
-    }();
-    return available;
-}
-
 // The folded part, whole 16-byte blocks; the rest is left to libdeflate.
 std::uint32_t wide(std::uint32_t crc, const std::uint8_t* data, std::size_t size)
 {
+    if (size < 128)
+        return libdeflate_crc32(crc, data, size);
     const std::size_t folded = size & ~std::size_t{15};
     const std::uint32_t state = ~foldWide(~crc, data, folded);
     return libdeflate_crc32(state, data + folded, size - folded);
@@ -104,28 +95,29 @@ std::uint32_t wide(std::uint32_t crc, const std::uint8_t* data, std::size_t size
 
 #endif
 
-}  // namespace
-
-std::uint32_t crc32Update(std::uint32_t crc, const std::uint8_t* data, std::size_t size)
+std::uint32_t plain(std::uint32_t crc, const std::uint8_t* data, std::size_t size)
 {
-#if VM_CRC_WIDE
-    if (size >= kWideFrom && wideAvailable())
-        return wide(crc, data, size);
-#endif
     return libdeflate_crc32(crc, data, size);
 }
 
-bool crc32UpdateWide(std::uint32_t crc, const std::uint8_t* data, std::size_t size, std::uint32_t& out)
-{
-#if VM_CRC_WIDE
-    if (size < 128 || !wideAvailable())
-        return false;
-    out = wide(crc, data, size);
-    return true;
-#else
-    (void)crc, (void)data, (void)size, (void)out;
-    return false;
+constexpr std::array kPaths = std::to_array<cpu::Path<Crc32Fn>>({
+    {"libdeflate", 0, plain},
+#if VM_CPU_X86
+    {"fold256", cpu::avx2 | cpu::pclmul | cpu::vpclmulqdq | cpu::sse41, wide},
 #endif
+});
+static_assert(cpu::referenceFirst(kPaths));
+
+}  // namespace
+
+std::span<const cpu::Path<Crc32Fn>> crc32Paths() { return kPaths; }
+
+std::uint32_t crc32Update(std::uint32_t crc, const std::uint8_t* data, std::size_t size)
+{
+    if (size < kWideFrom)
+        return libdeflate_crc32(crc, data, size);
+    static const Crc32Fn best = cpu::best(crc32Paths());
+    return best(crc, data, size);
 }
 
 }  // namespace vm::png

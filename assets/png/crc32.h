@@ -5,14 +5,21 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
+
+#include "assets/cpu/paths.h"
 
 namespace vm::png {
 
-// Continues `crc` (0 for an empty stream) over `size` bytes.
+// Continues `crc` (0 for an empty stream) over `size` bytes: libdeflate's
+// loop below 1 KiB, where the folding's set-up costs more than it saves,
+// the fastest path this CPU runs from there on.
 std::uint32_t crc32Update(std::uint32_t crc, const std::uint8_t* data, std::size_t size);
 
-// The same on the 256-bit folding path whatever the size, for tests: false,
-// and `out` untouched, when this CPU lacks it or `size` is below 128.
-bool crc32UpdateWide(std::uint32_t crc, const std::uint8_t* data, std::size_t size, std::uint32_t& out);
+// The implementations, each right for every size: "libdeflate", and
+// "fold256" (AVX2 with VPCLMULQDQ), which folds from 128 bytes on whatever
+// crc32Update would pick. Tests check every one this CPU runs.
+using Crc32Fn = std::uint32_t (*)(std::uint32_t crc, const std::uint8_t* data, std::size_t size);
+std::span<const cpu::Path<Crc32Fn>> crc32Paths();
 
 }  // namespace vm::png

@@ -6,10 +6,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-// The shuffle paths: x86 with little-endian words, chosen at run time.
-#if (defined(__x86_64__) || defined(__i386__)) && defined(__SSE2__)
+#include "assets/cpu/paths.h"
+#if VM_CPU_X86
 #include <immintrin.h>
-#define VM_EXPAND_X86 1
 #endif
 
 #include "assets/png/byte_order.h"
@@ -154,7 +153,7 @@ void packPlain(const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
     }
 }
 
-#if VM_EXPAND_X86
+#if VM_CPU_X86
 // The same swap as one byte shuffle: 4 pixels a step with SSSE3, 8 with AVX2.
 __attribute__((target("ssse3"))) void packSsse3(const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
 {
@@ -181,46 +180,22 @@ __attribute__((target("avx2"))) void packAvx2(const std::uint8_t* row, std::uint
 }
 #endif
 
-using PackFn = void (*)(const std::uint8_t*, std::uint32_t*, std::uint32_t);
-
-PackFn packImplementation(PackPath path)
-{
-    switch (path) {
-#if VM_EXPAND_X86
-    case PackPath::Avx2: return packAvx2;
-    case PackPath::Ssse3: return packSsse3;
-#else
-    case PackPath::Avx2:
-    case PackPath::Ssse3:
+constexpr std::array kPackPaths = std::to_array<cpu::Path<PackFn>>({
+    {"plain", 0, packPlain},
+#if VM_CPU_X86
+    {"ssse3", cpu::ssse3, packSsse3},
+    {"avx2", cpu::avx2, packAvx2},
 #endif
-    case PackPath::Plain: break;
-    }
-    return packPlain;
-}
+});
+static_assert(cpu::referenceFirst(kPackPaths));
 
 }  // namespace
 
-std::vector<PackPath> availablePackPaths()
-{
-    std::vector<PackPath> paths{PackPath::Plain};
-#if VM_EXPAND_X86
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("ssse3"))
-        paths.push_back(PackPath::Ssse3);
-    if (__builtin_cpu_supports("avx2"))
-        paths.push_back(PackPath::Avx2);
-#endif
-    return paths;
-}
-
-void packRgba8With(PackPath path, const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
-{
-    packImplementation(path)(row, out, width);
-}
+std::span<const cpu::Path<PackFn>> packRgba8Paths() { return kPackPaths; }
 
 void packRgba8(const std::uint8_t* row, std::uint32_t* out, std::uint32_t width)
 {
-    static const PackFn best = packImplementation(availablePackPaths().back());
+    static const PackFn best = cpu::best(packRgba8Paths());
     best(row, out, width);
 }
 

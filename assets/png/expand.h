@@ -4,8 +4,9 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
+#include <span>
 
+#include "assets/cpu/paths.h"
 #include "assets/png/chunk_reader.h"
 
 namespace vm::png {
@@ -33,10 +34,10 @@ void expandRow(const ColourModel& model, const std::uint8_t* row, std::uint32_t*
 // fastest path the CPU offers.
 void packRgba8(const std::uint8_t* row, std::uint32_t* out, std::uint32_t width);
 
-// The implementations behind packRgba8, all giving the same words; tests
-// check every one this CPU can run. Plain is SSE2 where the build has it.
-enum class PackPath { Plain, Ssse3, Avx2 };
-std::vector<PackPath> availablePackPaths();
-void packRgba8With(PackPath path, const std::uint8_t* row, std::uint32_t* out, std::uint32_t width);
+// The implementations behind packRgba8 ("plain", "ssse3", "avx2"), all
+// giving the same words; tests check every one this CPU can run. Plain is
+// SSE2 where the build has it.
+using PackFn = void (*)(const std::uint8_t* row, std::uint32_t* out, std::uint32_t width);
+std::span<const cpu::Path<PackFn>> packRgba8Paths();
 
 }  // namespace vm::png

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "assets/png/adler32.h"
+#include <libdeflate.h>
+
 #include "assets/png/byte_order.h"
 
 namespace vm::png {
@@ -70,7 +71,7 @@ Check ImageDataReader::read(std::uint8_t* out, std::size_t size)
         else if (ret != Z_OK)
             return damaged(ret);
     }
-    adler_ = adler32Update(adler_, out, size);
+    adler_ = libdeflate_adler32(adler_, out, size);
     return std::nullopt;
 }
 

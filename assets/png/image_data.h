@@ -1,7 +1,8 @@
 #pragma once
 // The zlib stream spread over the IDAT chunks, inflated on demand straight
 // into the caller's row buffer. zlib's byte-at-a-time Adler-32 is switched
-// off; we compute it with SIMD over the rows and check the trailer ourselves.
+// off; libdeflate's vector loop computes it over the rows, and we check the
+// trailer ourselves.
 
 #include <cstddef>
 #include <cstdint>

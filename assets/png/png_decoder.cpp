@@ -100,16 +100,20 @@ std::size_t averageRun(const std::uint8_t* row, std::size_t stride, std::size_t 
 // Unfilters the next rows in place, `row` pointing at a filter byte and
 // `most` rows lying there `stride` bytes apart, `above` the unfiltered row
 // before them. Returns how many it undid: with 4-byte pixels a run of eight
-// or four Average rows (the commonest filter in photographs) or a pair of
-// Average or Paeth rows (the slow ones) goes together, anything else one
-// row at a time. Returns 0, with nothing undone, for an unknown filter type.
+// (where the CPU has AVX2) or four Average rows (the commonest filter in
+// photographs) or a pair of Average or Paeth rows (the slow ones) goes
+// together, anything else one row at a time. Returns 0, with nothing
+// undone, for an unknown filter type.
 std::size_t unfilterNext(std::uint8_t* row, std::size_t stride, const std::uint8_t* above, std::size_t rowBytes,
                          int bpp, std::size_t most)
 {
     if (bpp == 4) {
-        const std::size_t run = averageRun(row, stride, std::min<std::size_t>(most, 8));
-        if (run == 8 && unfilterAverageOctet4(row + 1, stride, above, rowBytes))
-            return 8;
+        static const AverageRun widest = cpu::best(averageRunPaths());
+        const std::size_t run = averageRun(row, stride, std::min(most, widest.rows));
+        if (run == widest.rows) {
+            widest.undo(row + 1, stride, above, rowBytes);
+            return run;
+        }
         if (run >= 4) {
             unfilterAverageQuad4(row + 1, stride, above, rowBytes);
             return 4;
@@ -349,36 +353,6 @@ Check decodeImage(std::span<const std::uint8_t> data, Inflation inflation, Decod
 }
 
 }  // namespace
-
-const char* faultName(Fault fault)
-{
-    switch (fault) {
-    case Fault::none: return "none";
-    case Fault::signature: return "signature";
-    case Fault::truncated: return "truncated";
-    case Fault::chunkLength: return "chunk-length";
-    case Fault::chunkType: return "chunk-type";
-    case Fault::crc: return "crc";
-    case Fault::firstChunkNotIhdr: return "first-chunk-not-ihdr";
-    case Fault::ihdrLength: return "ihdr-length";
-    case Fault::dimensions: return "dimensions";
-    case Fault::bitDepthColourType: return "bit-depth-colour-type";
-    case Fault::compressionMethod: return "compression-method";
-    case Fault::filterMethod: return "filter-method";
-    case Fault::interlaceMethod: return "interlace-method";
-    case Fault::unknownCriticalChunk: return "unknown-critical-chunk";
-    case Fault::chunkOrder: return "chunk-order";
-    case Fault::missingPalette: return "missing-palette";
-    case Fault::badPalette: return "bad-palette";
-    case Fault::badAncillary: return "bad-ancillary";
-    case Fault::noImageData: return "no-image-data";
-    case Fault::damagedImageData: return "damaged-image-data";
-    case Fault::tooLittleImageData: return "too-little-image-data";
-    case Fault::filterType: return "filter-type";
-    case Fault::outOfMemory: return "out-of-memory";
-    }
-    return "unknown";
-}
 
 Result<Decoded> decodeDetailed(std::span<const std::uint8_t> data) { return decodeDetailed(data, Inflation::automatic); }
 

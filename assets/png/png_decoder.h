@@ -51,7 +51,7 @@ struct Image {
 };
 
 // Decodes the PNG stream at the start of `data` (signature through IEND);
-// bytes after IEND are not read. A failure's Error carries its Fault.
+// bytes after IEND are not read. A failure's Error carries its Fault (faultOf).
 Result<Image> decode(std::span<const std::uint8_t> data);
 
 // ---------------------------------------------------------------------------

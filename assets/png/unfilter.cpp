@@ -443,4 +443,18 @@ bool unfilterRowReference(std::uint8_t filter, std::uint8_t* row, const std::uin
     return true;
 }
 
+namespace {
+
+constexpr std::array kAverageRunPaths = std::to_array<cpu::Path<AverageRun>>({
+    {"four", 0, {4, unfilterAverageQuad4}},
+#if VM_CPU_X86
+    {"eight", cpu::avx2, {8, unfilterAverageOctet4}},
+#endif
+});
+static_assert(cpu::referenceFirst(kAverageRunPaths));
+
+}  // namespace
+
+std::span<const cpu::Path<AverageRun>> averageRunPaths() { return kAverageRunPaths; }
+
 }  // namespace vm::png

@@ -3,6 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
+
+#include "assets/cpu/paths.h"
 
 namespace vm::png {
 
@@ -56,9 +59,19 @@ void unfilterPair4(std::uint8_t filter, std::uint8_t* first, std::uint8_t* secon
 // chains from pixel to pixel run side by side in one register.
 void unfilterAverageQuad4(std::uint8_t* first, std::size_t stride, const std::uint8_t* prior, std::size_t length);
 
-// The same for eight consecutive Average rows, with AVX2; returns false, and
-// leaves the rows as they are, when the CPU (or the build) has no AVX2.
-bool unfilterAverageOctet4(std::uint8_t* first, std::size_t stride, const std::uint8_t* prior, std::size_t length);
+// The same for eight consecutive Average rows, with AVX2: reach it through
+// averageRunPaths(), which runs it only where the CPU has AVX2.
+void unfilterAverageOctet4(std::uint8_t* first, std::size_t stride, const std::uint8_t* prior, std::size_t length);
+
+// A kernel that undoes `rows` consecutive Average rows as above.
+struct AverageRun {
+    std::size_t rows;
+    void (*undo)(std::uint8_t* first, std::size_t stride, const std::uint8_t* prior, std::size_t length);
+};
+
+// The run kernels, "four" (unfilterAverageQuad4) and "eight" (AVX2,
+// unfilterAverageOctet4): the decoder takes the widest this CPU runs.
+std::span<const cpu::Path<AverageRun>> averageRunPaths();
 
 // The plain byte-by-byte rule for every filter, used to check the fast paths.
 bool unfilterRowReference(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prior, std::size_t length,

@@ -1,18 +1,18 @@
 // Eight Average rows of 4-byte pixels side by side with AVX2, chosen at run
-// time: the eight-lane form of unfilterAverageQuad4 (unfilter.cpp).
+// time through averageRunPaths(): the eight-lane form of
+// unfilterAverageQuad4 (unfilter.cpp).
 
 #include <cstring>
 
 #include "assets/png/unfilter.h"
 
-#if defined(__x86_64__) || defined(__i386__)
+#if VM_CPU_X86
 #include <immintrin.h>
-#define VM_UNFILTER_AVX2 1
 #endif
 
 namespace vm::png {
 
-#if VM_UNFILTER_AVX2
+#if VM_CPU_X86
 namespace {
 
 // Row r runs three pixels behind row r - 1: the pixel above a lane's comes
@@ -127,26 +127,13 @@ __attribute__((target("avx2"))) void averageOctet(std::uint8_t* first, std::size
         edgeStep(o, prior, s);
 }
 
-bool haveAvx2()
-{
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
-}
-
 }  // namespace
 
-bool unfilterAverageOctet4(std::uint8_t* first, std::size_t stride, const std::uint8_t* prior, std::size_t length)
+__attribute__((target("avx2"))) void unfilterAverageOctet4(std::uint8_t* first, std::size_t stride,
+                                                           const std::uint8_t* prior, std::size_t length)
 {
-    static const bool avx2 = haveAvx2();
-    if (!avx2)
-        return false;
     averageOctet(first, stride, prior, length);
-    return true;
 }
-
-#else
-
-bool unfilterAverageOctet4(std::uint8_t*, std::size_t, const std::uint8_t*, std::size_t) { return false; }
 
 #endif
 

@@ -64,11 +64,10 @@ void memcpySurface(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * kFrameW * kFrameH * 4);
 }
 
-void blendSurface(benchmark::State& state, std::vector<std::uint32_t> (*make)(), vm::assets::BlendPath path)
+void blendSurface(benchmark::State& state, std::vector<std::uint32_t> (*make)(),
+                  const vm::cpu::Path<vm::assets::BlendFn>& path)
 {
-    bool available = false;
-    for (auto p : vm::assets::availableBlendPaths()) available |= p == path;
-    if (!available) {
+    if (!vm::cpu::runs(path)) {
         state.SkipWithError("this CPU lacks the instructions");
         return;
     }
@@ -76,7 +75,7 @@ void blendSurface(benchmark::State& state, std::vector<std::uint32_t> (*make)(),
     Canvas canvas(kFrameW, kFrameH, 0xff336699u);
     for (auto _ : state) {
         for (int y = 0; y < kFrameH; ++y)
-            vm::assets::blendRowWith(path, canvas.surface.row(y), src.data() + static_cast<std::size_t>(y) * kFrameW, kFrameW);
+            path.entry(canvas.surface.row(y), src.data() + static_cast<std::size_t>(y) * kFrameW, kFrameW);
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * kFrameW * kFrameH * 4);
@@ -180,23 +179,27 @@ void decodePortraitDjpegProcess(benchmark::State& state)
     unlink(path);
 }
 
-using vm::assets::BlendPath;
-void blendFrameAvx2(benchmark::State& state) { blendSurface(state, frameLikeAlpha, BlendPath::Avx2); }
-void blendFrameSse2(benchmark::State& state) { blendSurface(state, frameLikeAlpha, BlendPath::Sse2); }
-void blendFrameScalar(benchmark::State& state) { blendSurface(state, frameLikeAlpha, BlendPath::Scalar); }
-void blendPartialAvx2(benchmark::State& state) { blendSurface(state, allPartialAlpha, BlendPath::Avx2); }
-void blendPartialSse2(benchmark::State& state) { blendSurface(state, allPartialAlpha, BlendPath::Sse2); }
-void blendPartialScalar(benchmark::State& state) { blendSurface(state, allPartialAlpha, BlendPath::Scalar); }
+// Each blend path of the kernel's table on both alpha patterns, named after
+// the path; a path this CPU lacks is reported as skipped.
+bool registerBlendPaths()
+{
+    const struct {
+        const char* name;
+        std::vector<std::uint32_t> (*make)();
+    } patterns[] = {{"blend_frame_alpha", frameLikeAlpha}, {"blend_all_partial", allPartialAlpha}};
+    const auto paths = vm::assets::blendPaths();
+    for (const auto& pattern : patterns)
+        for (auto path = paths.rbegin(); path != paths.rend(); ++path)
+            benchmark::RegisterBenchmark(
+                ("surface_1024x640/" + std::string(pattern.name) + "/" + std::string(path->name)).c_str(),
+                [make = pattern.make, path = *path](benchmark::State& state) { blendSurface(state, make, path); });
+    return true;
+}
 
 }  // namespace
 
 BENCHMARK(memcpySurface)->Name("surface_1024x640/memcpy");
-BENCHMARK(blendFrameAvx2)->Name("surface_1024x640/blend_frame_alpha/avx2");
-BENCHMARK(blendFrameSse2)->Name("surface_1024x640/blend_frame_alpha/sse2");
-BENCHMARK(blendFrameScalar)->Name("surface_1024x640/blend_frame_alpha/scalar");
-BENCHMARK(blendPartialAvx2)->Name("surface_1024x640/blend_all_partial/avx2");
-BENCHMARK(blendPartialSse2)->Name("surface_1024x640/blend_all_partial/sse2");
-BENCHMARK(blendPartialScalar)->Name("surface_1024x640/blend_all_partial/scalar");
+const bool kBlendPathsRegistered = registerBlendPaths();
 BENCHMARK(drawFramePicture)->Name("surface_1024x640/draw_frame_picture");
 BENCHMARK(drawDecodedPortrait)->Name("portrait_500x371/draw_decoded");
 BENCHMARK(decodePortraitThroughPicture)->Name("portrait_500x371/decode_picture")->Unit(benchmark::kMillisecond);

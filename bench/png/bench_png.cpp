@@ -197,8 +197,8 @@ void BM_UnfilterRow(benchmark::State& state)
 }
 
 // Eight Average rows of 1024 RGBA pixels, a stride apart as in the inflated
-// data, undone one row after another (arg 0), four side by side (arg 1) or
-// eight side by side (arg 2, AVX2).
+// data, undone one row after another (arg 0) or by each run kernel of
+// averageRunPaths() (arg 1: four side by side, arg 2: eight with AVX2).
 void BM_UnfilterAverageRuns(benchmark::State& state)
 {
     const std::size_t length = 4096, stride = length + 1;
@@ -212,14 +212,19 @@ void BM_UnfilterAverageRuns(benchmark::State& state)
     for (auto _ : state) {
         work = rows;
         std::uint8_t* first = work.data() + 1;
-        if (state.range(0) == 2) {
-            if (!vm::png::unfilterAverageOctet4(first, stride, prior.data(), length)) {
-                state.SkipWithError("this CPU lacks AVX2");
+        if (state.range(0) > 0) {
+            const auto paths = vm::png::averageRunPaths();
+            const auto index = static_cast<std::size_t>(state.range(0)) - 1;
+            if (index >= paths.size() || !vm::cpu::runs(paths[index])) {
+                state.SkipWithError("this CPU lacks the instructions");
                 break;
             }
-        } else if (state.range(0) == 1) {
-            vm::png::unfilterAverageQuad4(first, stride, prior.data(), length);
-            vm::png::unfilterAverageQuad4(first + 4 * stride, stride, first + 3 * stride, length);
+            const auto& path = paths[index];
+            const std::uint8_t* above = prior.data();
+            for (std::size_t r = 0; r < 8; r += path.entry.rows) {
+                path.entry.undo(first + r * stride, stride, above, length);
+                above = first + (r + path.entry.rows - 1) * stride;
+            }
         } else {
             const std::uint8_t* above = prior.data();
             for (std::size_t r = 0; r < 8; ++r) {
@@ -230,6 +235,28 @@ void BM_UnfilterAverageRuns(benchmark::State& state)
         benchmark::DoNotOptimize(work.data());
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(8 * length));
+}
+
+// Adler-32 over one buffer of the sizes of the payloads' zlib streams
+// (8 KiB to 1 MiB): zlib's (arg 0) and libdeflate's (arg 1), which the
+// decoder uses to check the streams it inflates with zlib.
+void BM_Adler32(benchmark::State& state)
+{
+    Bytes data(static_cast<std::size_t>(state.range(0)));
+    std::uint32_t noise = 1;
+    for (auto& b : data) {
+        noise = noise * 1664525u + 1013904223u;
+        b = static_cast<std::uint8_t>(noise >> 24);
+    }
+    for (auto _ : state) {
+        std::uint32_t sum = 0;
+        switch (state.range(1)) {
+        case 0: sum = static_cast<std::uint32_t>(adler32(1, data.data(), static_cast<uInt>(data.size()))); break;
+        default: sum = libdeflate_adler32(1, data.data(), data.size()); break;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(data.size()));
 }
 
 // The program's own PNG payloads, when the forge has written them: set
@@ -286,6 +313,7 @@ void registerPayloadBenchmarks()
 
 BENCHMARK(BM_UnfilterRow)->DenseRange(1, 4);
 BENCHMARK(BM_UnfilterAverageRuns)->DenseRange(0, 2);
+BENCHMARK(BM_Adler32)->ArgsProduct({{8 << 10, 64 << 10, 1 << 20}, {0, 1}});
 BENCHMARK(BM_ZlibInflateOnly)->Args({1024, 640, 0})->Args({1024, 640, 1})->Args({213, 58, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibdeflateInflateOnly)->Args({1024, 640, 0})->Args({1024, 640, 1})->Args({213, 58, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ours)->Args({1024, 640, 0})->Args({1024, 640, 1})->Args({213, 58, 0})->Unit(benchmark::kMillisecond);

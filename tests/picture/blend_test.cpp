@@ -13,20 +13,8 @@
 namespace vm::test {
 namespace {
 
-using assets::availableBlendPaths;
-using assets::BlendPath;
+using assets::blendPaths;
 using assets::blendRow;
-using assets::blendRowWith;
-
-const char* nameOf(BlendPath path)
-{
-    switch (path) {
-    case BlendPath::Scalar: return "scalar";
-    case BlendPath::Sse2: return "sse2";
-    case BlendPath::Avx2: return "avx2";
-    }
-    return "?";
-}
 
 constexpr unsigned rule(unsigned beneath, unsigned picture, unsigned alpha)
 {
@@ -52,8 +40,8 @@ TEST(Blend, WorkedExamples)
 // channels get different values so that a lane mix-up shows.
 TEST(Blend, ExhaustiveAgainstTheRuleOnEveryPath)
 {
-    for (BlendPath path : availableBlendPaths()) {
-        SCOPED_TRACE(nameOf(path));
+    for (const auto& path : cpu::runnable(blendPaths())) {
+        SCOPED_TRACE(path.name);
     std::vector<std::uint32_t> src(65536);
     for (unsigned a = 0; a < 256; ++a)
         for (unsigned p = 0; p < 256; ++p) src[a << 8 | p] = a << 24 | p << 16 | (255 - p) << 8 | (p ^ 0x5a);
@@ -64,7 +52,7 @@ TEST(Blend, ExhaustiveAgainstTheRuleOnEveryPath)
     for (unsigned b = 0; b < 256; ++b) {
         const unsigned bg = 255 - b, bb = b ^ 0xa5;
         std::fill(dst.begin(), dst.end(), 0xff000000u | b << 16 | bg << 8 | bb);
-        blendRowWith(path, dst.data(), src.data(), dst.size());
+        path.entry(dst.data(), src.data(), dst.size());
         for (unsigned a = 0; a < 256; ++a)
             for (unsigned p = 0; p < 256; ++p) {
                 const std::uint32_t expected =
@@ -95,11 +83,11 @@ TEST(Blend, VectorPathsAgreeWithScalarOnEveryLengthAndOffset)
     for (std::size_t offset = 0; offset < 4; ++offset)
         for (std::size_t n = 0; n + offset <= 40; ++n) {
             auto slow = base;
-            blendRowWith(BlendPath::Scalar, slow.data() + offset, src.data() + offset, n);
-            for (BlendPath path : availableBlendPaths()) {
+            blendPaths()[0].entry(slow.data() + offset, src.data() + offset, n);
+            for (const auto& path : cpu::runnable(blendPaths())) {
                 auto fast = base;
-                blendRowWith(path, fast.data() + offset, src.data() + offset, n);
-                ASSERT_EQ(fast, slow) << nameOf(path) << " offset " << offset << " length " << n;
+                path.entry(fast.data() + offset, src.data() + offset, n);
+                ASSERT_EQ(fast, slow) << path.name << " offset " << offset << " length " << n;
             }
         }
 }

@@ -12,20 +12,8 @@
 namespace vm::test {
 namespace {
 
-using assets::availableCopyPaths;
-using assets::CopyPath;
-using assets::copyGreyRowWith;
-using assets::copyRgbRowWith;
-
-const char* nameOf(CopyPath path)
-{
-    switch (path) {
-    case CopyPath::Scalar: return "scalar";
-    case CopyPath::Ssse3: return "ssse3";
-    case CopyPath::Avx2: return "avx2";
-    }
-    return "?";
-}
+using assets::copyGreyPaths;
+using assets::copyRgbPaths;
 
 // All 2^24 colours, 65536 a row (one red value per row, green and blue in
 // every combination), so each value sits in each byte of the vector loads.
@@ -33,15 +21,15 @@ TEST(CopyRows, EveryColourOnEveryPath)
 {
     std::vector<std::uint8_t> rgb(65536 * 3);
     std::vector<std::uint32_t> out(65536);
-    for (CopyPath path : availableCopyPaths()) {
-        SCOPED_TRACE(nameOf(path));
+    for (const auto& path : cpu::runnable(copyRgbPaths())) {
+        SCOPED_TRACE(path.name);
         for (std::uint32_t r = 0; r < 256; ++r) {
             for (std::uint32_t i = 0; i < 65536; ++i) {
                 rgb[3 * i] = static_cast<std::uint8_t>(r);
                 rgb[3 * i + 1] = static_cast<std::uint8_t>(i >> 8);
                 rgb[3 * i + 2] = static_cast<std::uint8_t>(i);
             }
-            copyRgbRowWith(path, out.data(), rgb.data(), out.size());
+            path.entry(out.data(), rgb.data(), out.size());
             for (std::uint32_t i = 0; i < 65536; ++i)
                 ASSERT_EQ(out[i], 0xff000000u | r << 16 | i) << "pixel " << i << " red " << r;
         }
@@ -53,10 +41,10 @@ TEST(CopyRows, EveryGreyOnEveryPath)
     std::vector<std::uint8_t> grey(256 * 17);
     for (std::size_t i = 0; i < grey.size(); ++i) grey[i] = static_cast<std::uint8_t>(i * 37 + i / 256);
     std::vector<std::uint32_t> out(grey.size());
-    for (CopyPath path : availableCopyPaths()) {
-        copyGreyRowWith(path, out.data(), grey.data(), grey.size());
+    for (const auto& path : cpu::runnable(copyGreyPaths())) {
+        path.entry(out.data(), grey.data(), grey.size());
         for (std::size_t i = 0; i < grey.size(); ++i)
-            ASSERT_EQ(out[i], 0xff000000u | grey[i] * 0x010101u) << nameOf(path) << " pixel " << i;
+            ASSERT_EQ(out[i], 0xff000000u | grey[i] * 0x010101u) << path.name << " pixel " << i;
     }
 }
 
@@ -73,12 +61,12 @@ TEST(CopyRows, EveryLengthAndOffsetAgreesWithScalar)
                 std::vector<std::uint8_t> src(offset + n * components);
                 for (auto& b : src) b = static_cast<std::uint8_t>(engine());
                 std::vector<std::uint32_t> slow(n + 2, 0x12345678u);
-                auto copy = components == 3 ? copyRgbRowWith : copyGreyRowWith;
-                copy(CopyPath::Scalar, slow.data() + 1, src.data() + offset, n);
-                for (CopyPath path : availableCopyPaths()) {
+                const auto paths = components == 3 ? copyRgbPaths() : copyGreyPaths();
+                paths[0].entry(slow.data() + 1, src.data() + offset, n);
+                for (const auto& path : cpu::runnable(paths)) {
                     std::vector<std::uint32_t> fast(n + 2, 0x12345678u);
-                    copy(path, fast.data() + 1, src.data() + offset, n);
-                    ASSERT_EQ(fast, slow) << nameOf(path) << " components " << components << " offset " << offset
+                    path.entry(fast.data() + 1, src.data() + offset, n);
+                    ASSERT_EQ(fast, slow) << path.name << " components " << components << " offset " << offset
                                           << " length " << n;
                 }
             }

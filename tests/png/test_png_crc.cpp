@@ -1,5 +1,5 @@
-// Our CRC-32 against zlib's, on the path chosen by size and on the 256-bit
-// folding path alone: every length through several 128-byte folding steps
+// Our CRC-32 against zlib's, on the path chosen by size and on every path of
+// the table this CPU runs (the 256-bit folding from 128 bytes on): every length through several 128-byte folding steps
 // at every alignment, random bytes, all-zero and all-0xff (where a wrong
 // constant or a lost carry shows first), continued from a CRC already
 // under way.
@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iostream>
 #include <random>
 #include <vector>
 
@@ -47,10 +48,9 @@ TEST(PngCrc32, MatchesZlibAtEveryLengthAndAlignment)
                 for (std::size_t n = 0; n <= kLongest; ++n) {
                     const std::uint32_t expected = zlibCrc(start, data, n);
                     ASSERT_EQ(crc32Update(start, data, n), expected) << "length " << n << " offset " << offset;
-                    std::uint32_t wide = 0;
-                    if (crc32UpdateWide(start, data, n, wide)) {
-                        ASSERT_EQ(wide, expected) << "wide, length " << n << " offset " << offset;
-                    }
+                    for (const auto& path : cpu::runnable(crc32Paths()))
+                        ASSERT_EQ(path.entry(start, data, n), expected)
+                            << path.name << ", length " << n << " offset " << offset;
                 }
             }
         }
@@ -70,13 +70,16 @@ TEST(PngCrc32, LargeBuffersWholeAndInPieces)
     }
 }
 
-TEST(PngCrc32, WidePathIsTakenWhereTheCpuHasIt)
+TEST(PngCrc32, EveryPathThisCpuRuns)
 {
     const std::vector<std::uint8_t> bytes(4096, 0x5a);
-    std::uint32_t wide = 0;
-    if (!crc32UpdateWide(0, bytes.data(), bytes.size(), wide))
-        GTEST_SKIP() << "no AVX2 with VPCLMULQDQ here: the 128-bit folding of libdeflate is used";
-    EXPECT_EQ(wide, zlibCrc(0, bytes.data(), bytes.size()));
+    for (const auto& path : crc32Paths()) {
+        if (!cpu::runs(path)) {
+            std::cout << "[ SKIPPED  ] " << path.name << ": not on this CPU\n";
+            continue;
+        }
+        EXPECT_EQ(path.entry(0, bytes.data(), bytes.size()), zlibCrc(0, bytes.data(), bytes.size())) << path.name;
+    }
 }
 
 }  // namespace

@@ -11,9 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <zlib.h>
-
-#include "assets/png/adler32.h"
 #include "assets/png/expand.h"
 #include "assets/png/png_decoder.h"
 #include "assets/png/unfilter.h"
@@ -147,23 +144,6 @@ TEST(PngFilters, RowPairsOfAnyLengthMatchTwoRows)
         }
 }
 
-// The kernels that undo runs of Average rows side by side: four rows, and
-// eight (AVX2; false when the CPU lacks it, and the case is skipped).
-struct AverageRun {
-    const char* name;
-    std::size_t rows;
-    bool (*undo)(std::uint8_t* first, std::size_t stride, const std::uint8_t* prior, std::size_t length);
-};
-
-const AverageRun kAverageRuns[] = {
-    {"four", 4,
-     [](std::uint8_t* first, std::size_t stride, const std::uint8_t* prior, std::size_t length) {
-         unfilterAverageQuad4(first, stride, prior, length);
-         return true;
-     }},
-    {"eight", 8, unfilterAverageOctet4},
-};
-
 // Rows a stride apart with a filter byte between them, as they lie in the
 // inflated data. In every row, pixel 2k of a pair decodes to v and pixel
 // 2k + 1 to v >> 8 (each row with its own order of v), so the next row's
@@ -174,13 +154,17 @@ const AverageRun kAverageRuns[] = {
 TEST(PngFilters, AverageRunsMeetEveryPredictorInput)
 {
     const std::uint32_t inputs = 1u << 16;
-    for (const AverageRun& kernel : kAverageRuns)
+    for (const auto& kernel : averageRunPaths())
         for (std::size_t shift : {0u, 1u}) {
+            if (!cpu::runs(kernel)) {
+                std::cout << "[ SKIPPED  ] " << kernel.name << " rows: not on this CPU\n";
+                break;
+            }
             SCOPED_TRACE(std::string(kernel.name) + " rows, shift " + std::to_string(shift));
             const std::size_t length = 4 * shift + inputs / 4 * 8 + 4 * 5;  // and a tail not a multiple of the step
             const std::size_t stride = length + 1;
-            std::vector<std::vector<std::uint8_t>> decoded(kernel.rows + 1, std::vector<std::uint8_t>(length));
-            for (std::size_t r = 0; r <= kernel.rows; ++r) {
+            std::vector<std::vector<std::uint8_t>> decoded(kernel.entry.rows + 1, std::vector<std::uint8_t>(length));
+            for (std::size_t r = 0; r <= kernel.entry.rows; ++r) {
                 for (std::size_t i = 0; i < length; ++i)
                     decoded[r][i] = static_cast<std::uint8_t>(i * 31 + r);
                 for (std::uint32_t v = 0; v < inputs; ++v) {
@@ -191,17 +175,14 @@ TEST(PngFilters, AverageRunsMeetEveryPredictorInput)
                 }
             }
             // decoded[0] is the prior row; the rest are the run.
-            std::vector<std::uint8_t> data(kernel.rows * stride);
-            for (std::size_t r = 0; r < kernel.rows; ++r) {
+            std::vector<std::uint8_t> data(kernel.entry.rows * stride);
+            for (std::size_t r = 0; r < kernel.entry.rows; ++r) {
                 data[r * stride] = 3;
                 const auto row = filtered(3, decoded[r + 1], decoded[r]);
                 std::copy(row.begin(), row.end(), data.begin() + static_cast<std::ptrdiff_t>(r * stride + 1));
             }
-            if (!kernel.undo(data.data() + 1, stride, decoded[0].data(), length)) {
-                std::cout << "[ SKIPPED  ] " << kernel.name << " rows: not on this CPU\n";
-                break;
-            }
-            for (std::size_t r = 0; r < kernel.rows; ++r) {
+            kernel.entry.undo(data.data() + 1, stride, decoded[0].data(), length);
+            for (std::size_t r = 0; r < kernel.entry.rows; ++r) {
                 EXPECT_EQ(data[r * stride], 3) << "filter byte of row " << r << " overwritten";
                 EXPECT_TRUE(std::equal(decoded[r + 1].begin(), decoded[r + 1].end(),
                                        data.begin() + static_cast<std::ptrdiff_t>(r * stride + 1)))
@@ -216,25 +197,24 @@ TEST(PngFilters, AverageRunsMeetEveryPredictorInput)
 TEST(PngFilters, AverageRunsOfAnyLengthMatchRowByRow)
 {
     std::mt19937 random(4242);
-    for (const AverageRun& kernel : kAverageRuns)
+    for (const auto& kernel : cpu::runnable(averageRunPaths()))
         for (std::size_t pixels = 1; pixels <= 70; ++pixels)
             for (std::size_t gap : {1u, 5u}) {
                 SCOPED_TRACE(std::string(kernel.name) + " rows, pixels " + std::to_string(pixels) + " gap " +
                              std::to_string(gap));
                 const std::size_t length = pixels * 4, stride = length + gap;
-                std::vector<std::uint8_t> prior(length), data(kernel.rows * stride + 16);
+                std::vector<std::uint8_t> prior(length), data(kernel.entry.rows * stride + 16);
                 for (auto& b : prior)
                     b = static_cast<std::uint8_t>(random());
                 for (auto& b : data)
                     b = static_cast<std::uint8_t>(random());
                 auto expected = data;
                 const std::uint8_t* above = prior.data();
-                for (std::size_t r = 0; r < kernel.rows; ++r) {
+                for (std::size_t r = 0; r < kernel.entry.rows; ++r) {
                     ASSERT_TRUE(unfilterRowReference(3, expected.data() + r * stride, above, length, 4));
                     above = expected.data() + r * stride;
                 }
-                if (!kernel.undo(data.data(), stride, prior.data(), length))
-                    break;
+                kernel.entry.undo(data.data(), stride, prior.data(), length);
                 ASSERT_EQ(data, expected);
             }
 }
@@ -245,7 +225,7 @@ TEST(PngFilters, AverageRunsOfAnyLengthMatchRowByRow)
 // alignment, each from its own allocation of exactly its bytes.
 TEST(PngFilters, RgbaPackingOnEveryPathMatchesTheDefinition)
 {
-    for (PackPath path : availablePackPaths())
+    for (const auto& path : cpu::runnable(packRgba8Paths()))
         for (std::uint32_t width = 0; width <= 40; ++width)
             for (std::size_t offset = 0; offset < 4; ++offset)
                 for (std::uint32_t v = 0; v < 256; v += width == 40 && offset == 0 ? 1 : 51) {
@@ -253,12 +233,12 @@ TEST(PngFilters, RgbaPackingOnEveryPathMatchesTheDefinition)
                     for (std::size_t i = 0; i < row.size(); ++i)
                         row[i] = static_cast<std::uint8_t>(i * 29 + v);
                     std::vector<std::uint32_t> out(width + 1, 0x5a5a5a5au);
-                    packRgba8With(path, row.data() + offset, out.data(), width);
+                    path.entry(row.data() + offset, out.data(), width);
                     for (std::uint32_t x = 0; x < width; ++x) {
                         const std::uint8_t* p = row.data() + offset + 4 * x;
                         ASSERT_EQ(out[x], std::uint32_t{p[3]} << 24 | std::uint32_t{p[0]} << 16 |
                                               std::uint32_t{p[1]} << 8 | p[2])
-                            << "path " << static_cast<int>(path) << " width " << width << " pixel " << x;
+                            << "path " << path.name << " width " << width << " pixel " << x;
                     }
                     ASSERT_EQ(out[width], 0x5a5a5a5au) << "written past the row";
                 }
@@ -307,32 +287,6 @@ TEST(PngFilters, ReductionAndScalingMatchLibpng)
         const std::uint32_t step = 255u / ((1u << depth) - 1);  // 255, 85, 17
         for (std::uint32_t v = 0; v < low.width; ++v)
             EXPECT_EQ(grey.value().pixels[v], 0xff000000u | (v * step) * 0x010101u) << depth << " " << v;
-    }
-}
-
-// Our SIMD Adler-32 against zlib's: every length around the 16-byte blocks
-// and the 5552-byte runs, random bytes and all-0xff (the overflow worst case),
-// fed whole and in uneven pieces.
-TEST(PngFilters, Adler32MatchesZlib)
-{
-    std::mt19937 random(99);
-    std::vector<std::uint8_t> noise(40000), ones(40000, 0xff);
-    for (auto& b : noise)
-        b = static_cast<std::uint8_t>(random());
-    for (const auto* data : {&noise, &ones}) {
-        std::vector<std::size_t> lengths;
-        for (std::size_t n = 0; n <= 70; ++n)
-            lengths.push_back(n);
-        for (std::size_t n : {5535u, 5536u, 5551u, 5552u, 5553u, 11104u, 11105u, 39999u, 40000u})
-            lengths.push_back(n);
-        for (std::size_t n : lengths) {
-            const auto expected = static_cast<std::uint32_t>(adler32(1, data->data(), static_cast<uInt>(n)));
-            ASSERT_EQ(adler32Update(1, data->data(), n), expected) << n;
-            std::uint32_t pieces = 1;
-            for (std::size_t at = 0, step = 1; at < n; at += step, step = step * 3 % 7919 + 1)
-                pieces = adler32Update(pieces, data->data() + at, std::min(step, n - at));
-            ASSERT_EQ(pieces, expected) << n;
-        }
     }
 }
 

@@ -185,7 +185,7 @@ TEST(PngInPlace, AnUnknownFilterAnywhereGivesTheStreamedError)
             ASSERT_FALSE(whole.ok());
             ASSERT_FALSE(streamed.ok());
             EXPECT_EQ(whole.error().message, streamed.error().message);
-            EXPECT_EQ(whole.error().fault, Fault::filterType);
+            EXPECT_EQ(faultOf(whole.error()), Fault::filterType);
             EXPECT_EQ(whole.error().message,
                       "PNG: unknown filter type " + std::to_string(5 + bad) + " on row " + std::to_string(bad));
         }

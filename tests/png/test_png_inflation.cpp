@@ -183,7 +183,7 @@ TEST(PngInflation, WholeAndStreamedGiveTheSamePicturesAndErrors)
             EXPECT_EQ(whole.value().consumed, streamed.value().consumed);
         } else {
             EXPECT_EQ(whole.error().message, streamed.error().message);
-            EXPECT_EQ(whole.error().fault, streamed.error().fault);
+            EXPECT_EQ(faultOf(whole.error()), faultOf(streamed.error()));
         }
         if (c.whole) {
             std::vector<Chunk> hold;

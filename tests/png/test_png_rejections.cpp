@@ -177,7 +177,7 @@ TEST(PngRejections, EachBrokenRuleHasItsFault)
         SCOPED_TRACE(r.name);
         const auto image = decode(r.stream);
         ASSERT_FALSE(image.ok());
-        EXPECT_EQ(faultName(image.error().fault), std::string(faultName(r.fault))) << image.error().message;
+        EXPECT_EQ(faultName(faultOf(image.error())), std::string(faultName(r.fault))) << image.error().message;
         EXPECT_EQ(image.error().message.rfind("PNG: ", 0), 0u) << image.error().message;
     }
 }
@@ -312,7 +312,7 @@ TEST(PngOddStreams, DroppedChunksSayWhy)
     const Metadata& m = decoded.value().metadata;
     EXPECT_FALSE(m.time.has_value());
     ASSERT_EQ(m.dropped.size(), 1u);
-    EXPECT_EQ(m.dropped[0].fault, Fault::badAncillary);
+    EXPECT_EQ(faultOf(m.dropped[0]), Fault::badAncillary);
     EXPECT_EQ(m.dropped[0].message, "PNG: tIME holds an impossible date or time in chunk tIME at offset 79");
 
     // The first of two pHYs chunks counts; the second is set aside.
@@ -323,7 +323,7 @@ TEST(PngOddStreams, DroppedChunksSayWhy)
     ASSERT_TRUE(twice.value().metadata.physical.has_value());
     EXPECT_EQ(twice.value().metadata.physical->x, 2835u);
     ASSERT_EQ(twice.value().metadata.dropped.size(), 1u);
-    EXPECT_EQ(twice.value().metadata.dropped[0].fault, Fault::chunkOrder);
+    EXPECT_EQ(faultOf(twice.value().metadata.dropped[0]), Fault::chunkOrder);
 }
 
 TEST(PngRejections, BaseStreamsAreValid)
@@ -359,7 +359,7 @@ TEST(PngRejections, EveryTruncationIsAnError)
         const std::vector<std::uint8_t> prefix(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n));
         const auto image = decode(prefix);
         ASSERT_FALSE(image.ok());
-        EXPECT_EQ(image.error().fault, Fault::truncated) << image.error().message;
+        EXPECT_EQ(faultOf(image.error()), Fault::truncated) << image.error().message;
     }
 }
 

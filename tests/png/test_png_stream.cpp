@@ -211,7 +211,7 @@ TEST(PngStream, HugeDeclaredSizeDoesNotAllocateBeforeTheDataExists)
                        chunk("IEND", {});
     const auto small = decode(tiny);
     ASSERT_FALSE(small.ok());
-    EXPECT_EQ(small.error().fault, Fault::tooLittleImageData);
+    EXPECT_EQ(faultOf(small.error()), Fault::tooLittleImageData);
 
     // 1-bit grey, 65535 × 65535: 537 MB of rows, 17 GB of pixels. 600 kB of
     // stored zlib blocks passes the deflate ratio bound, then runs out.
@@ -221,7 +221,7 @@ TEST(PngStream, HugeDeclaredSizeDoesNotAllocateBeforeTheDataExists)
     const long before = peakRssKb();
     const auto large = decode(huge);
     ASSERT_FALSE(large.ok());
-    EXPECT_EQ(large.error().fault, Fault::tooLittleImageData);
+    EXPECT_EQ(faultOf(large.error()), Fault::tooLittleImageData);
     EXPECT_LT(peakRssKb() - before, 256 * 1024) << "peak memory grew by more than 256 MB";
 }
 
