@@ -7,7 +7,7 @@
 
 namespace vm::extras {
 
-void BitBtn24Click(scene::SceneOps& ops)
+void openPoemView(scene::SceneOps& ops)
 {
     // The poem view shows none of the weapon view's furniture, whichever view
     // the panel showed last.
@@ -31,7 +31,7 @@ void BitBtn24Click(scene::SceneOps& ops)
                        scene::MessageButtons::Ok);
 }
 
-void BitBtn26Click(scene::SceneOps& ops)
+void closePanel(scene::SceneOps& ops)
 {
     ops.show(kWeaponButton);
     ops.show(kPoemButton);

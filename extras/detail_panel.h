@@ -8,10 +8,10 @@ namespace vm::extras {
 
 // Poem button: opens the poem view of the selected protagonist, or tells the
 // user to pick a protagonist.
-void BitBtn24Click(scene::SceneOps& ops);
+void openPoemView(scene::SceneOps& ops);
 
 // Return button: closes the panel from any view and leaves it clean for the
 // next opening (no poem, label, picture or hint shown, no slot chosen).
-void BitBtn26Click(scene::SceneOps& ops);
+void closePanel(scene::SceneOps& ops);
 
 }  // namespace vm::extras

@@ -18,7 +18,7 @@ bool anyProtagonistSelected(const scene::SceneOps& ops)
 
 // Shows slot `slot`'s (1..4) weapon picture of the protagonist selected now,
 // after hiding the hint and every weapon picture.
-void showWeaponSlot(scene::SceneOps& ops, int slot)
+void showWeapon(scene::SceneOps& ops, int slot)
 {
     ops.hide(kWeaponHint);
     for (const WeaponRow& row : kWeapons)
@@ -33,7 +33,7 @@ void showWeaponSlot(scene::SceneOps& ops, int slot)
 
 }  // namespace
 
-void BitBtn27Click(scene::SceneOps& ops)
+void openWeaponView(scene::SceneOps& ops)
 {
     if (!anyProtagonistSelected(ops)) {
         // The box is ownerless: the user may select a protagonist meanwhile,
@@ -63,9 +63,9 @@ void BitBtn27Click(scene::SceneOps& ops)
     }
 }
 
-void RadioButton4Click(scene::SceneOps& ops) { showWeaponSlot(ops, 1); }
-void RadioButton3Click(scene::SceneOps& ops) { showWeaponSlot(ops, 2); }
-void RadioButton2Click(scene::SceneOps& ops) { showWeaponSlot(ops, 3); }
-void RadioButton1Click(scene::SceneOps& ops) { showWeaponSlot(ops, 4); }
+void showWeaponSlot1(scene::SceneOps& ops) { showWeapon(ops, 1); }
+void showWeaponSlot2(scene::SceneOps& ops) { showWeapon(ops, 2); }
+void showWeaponSlot3(scene::SceneOps& ops) { showWeapon(ops, 3); }
+void showWeaponSlot4(scene::SceneOps& ops) { showWeapon(ops, 4); }
 
 }  // namespace vm::extras

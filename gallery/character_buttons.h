@@ -1,6 +1,6 @@
 #pragma once
-// The click handlers of the 22 character buttons (BitBtn1Click ...
-// BitBtn22Click): one routine, instantiated per row of the cast.
+// The click handlers of the 22 character buttons: one routine, instantiated
+// per row of the cast.
 
 #include <array>
 #include <utility>
@@ -11,17 +11,18 @@
 
 namespace vm::gallery {
 
+// selectCharacter(ops, Row) in the shape of a click handler.
 template <design::CastIndex Row>
-void characterButtonClick(scene::SceneOps& ops)
+void selectCharacter(scene::SceneOps& ops)
 {
     selectCharacter(ops, Row);
 }
 
 // Row i's handler at index i; its name is the design's click handler of the
 // row's button.
-inline constexpr std::array<scene::Handler, design::kCastCount> kCharacterButtonClicks =
+inline constexpr std::array<scene::Handler, design::kCastCount> kSelectCharacterHandlers =
     []<design::CastIndex... Row>(std::integer_sequence<design::CastIndex, Row...>) {
-        return std::array<scene::Handler, design::kCastCount>{&characterButtonClick<Row>...};
+        return std::array<scene::Handler, design::kCastCount>{&selectCharacter<Row>...};
     }(std::make_integer_sequence<design::CastIndex, design::kCastCount>{});
 
 }  // namespace vm::gallery

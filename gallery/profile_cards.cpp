@@ -40,7 +40,7 @@ std::u16string profileText(const design::CastMember& character)
     return text;
 }
 
-void BitBtn25Click(scene::SceneOps& ops)
+void showProfileCards(scene::SceneOps& ops)
 {
     if (!selectedSupportingCharacter(ops))
         ops.messageBox(std::u16string(kProfileNoticeText), std::u16string(kProfileNoticeCaption),

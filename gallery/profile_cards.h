@@ -31,7 +31,8 @@ std::u16string profileCaption(const design::CastMember& character);
 // the last, or kMissingProfileText for a character without a profile.
 std::u16string profileText(const design::CastMember& character);
 
-// Click handler of the profile button BitBtn25.
-void BitBtn25Click(scene::SceneOps& ops);
+// The profile button: the notice, or the cards of the selected supporting
+// characters.
+void showProfileCards(scene::SceneOps& ops);
 
 }  // namespace vm::gallery

@@ -13,7 +13,7 @@ std::u16string aboutText()
     return text;
 }
 
-void BitBtn23Click(scene::SceneOps& ops)
+void askToExit(scene::SceneOps& ops)
 {
     const auto answer = ops.messageBox(std::u16string(kExitQuestion), std::u16string(kExitCaption),
                                        scene::MessageButtons::YesNo);
@@ -21,7 +21,7 @@ void BitBtn23Click(scene::SceneOps& ops)
         ops.close();
 }
 
-void BitBtn28Click(scene::SceneOps& ops)
+void showAboutBox(scene::SceneOps& ops)
 {
     ops.messageBox(aboutText(), std::u16string(kAboutCaption), scene::MessageButtons::Ok);
 }

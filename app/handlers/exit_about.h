@@ -35,9 +35,9 @@ inline constexpr std::array<std::u16string_view, 14> kAboutLines = {
 std::u16string aboutText();
 
 // Exit button: asks; only Yes closes the main window.
-void BitBtn23Click(scene::SceneOps& ops);
+void askToExit(scene::SceneOps& ops);
 
 // About button: shows the about box; its answer is not read.
-void BitBtn28Click(scene::SceneOps& ops);
+void showAboutBox(scene::SceneOps& ops);
 
 }  // namespace vm::app

@@ -1,6 +1,7 @@
 // Every click handler of the window design, by the name the design binds it
-// with. The character buttons' entries come from the character table; the
-// check below makes a design handler without code a build error.
+// with. The character buttons' entries come from the character table and the
+// weapon selector's from its slot table; the check below makes a design
+// handler without code a build error.
 
 #include "app/handlers/handler_table.h"
 
@@ -8,6 +9,7 @@
 
 #include "app/handlers/exit_about.h"
 #include "extras/detail_panel.h"
+#include "extras/protagonist_tables.h"
 #include "extras/weapon_view.h"
 #include "gallery/character_buttons.h"
 #include "gallery/profile_cards.h"
@@ -20,25 +22,24 @@ struct NamedHandler {
     scene::Handler handler;
 };
 
-constexpr std::array<NamedHandler, 10> kFeatureHandlers = {{
-    {"BitBtn23Click", &BitBtn23Click},
-    {"BitBtn24Click", &extras::BitBtn24Click},
-    {"BitBtn25Click", &gallery::BitBtn25Click},
-    {"BitBtn26Click", &extras::BitBtn26Click},
-    {"BitBtn27Click", &extras::BitBtn27Click},
-    {"BitBtn28Click", &BitBtn28Click},
-    {"RadioButton1Click", &extras::RadioButton1Click},
-    {"RadioButton2Click", &extras::RadioButton2Click},
-    {"RadioButton3Click", &extras::RadioButton3Click},
-    {"RadioButton4Click", &extras::RadioButton4Click},
+constexpr std::array<NamedHandler, 6> kFeatureHandlers = {{
+    {"BitBtn23Click", &askToExit},
+    {"BitBtn24Click", &extras::openPoemView},
+    {"BitBtn25Click", &gallery::showProfileCards},
+    {"BitBtn26Click", &extras::closePanel},
+    {"BitBtn27Click", &extras::openWeaponView},
+    {"BitBtn28Click", &showAboutBox},
 }};
 
 constexpr auto kHandlers = [] {
-    std::array<NamedHandler, design::kCastCount + kFeatureHandlers.size()> all{};
+    std::array<NamedHandler, design::kCastCount + extras::kSlotCount + kFeatureHandlers.size()> all{};
     std::size_t n = 0;
     for (int row = 0; row < design::kCastCount; ++row)
         all[n++] = {design::kDesign[design::kCast[row].button].clickHandler,
-                    gallery::kCharacterButtonClicks[row]};
+                    gallery::kSelectCharacterHandlers[row]};
+    for (int slot = 0; slot < extras::kSlotCount; ++slot)
+        all[n++] = {design::kDesign[extras::kSlotButtons[slot]].clickHandler,
+                    extras::kShowWeaponSlotHandlers[slot]};
     for (const NamedHandler& h : kFeatureHandlers)
         all[n++] = h;
     return all;
