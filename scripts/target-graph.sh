@@ -37,7 +37,7 @@ function layer(name) {
     if (name ~ /^vm_(engine_base|png|picture|embedded)$/) return "#dbe9f6"
     if (name == "vm_scene") return "#e3f1dc"
     if (name ~ /^vm_(gallery|extras)$/) return "#fbeed5"
-    if (name ~ /^vm_(app|program|handlers|ui_font)$/ || name == "vellmoor-archive") return "#f6dcdc"
+    if (name ~ /^vm_(app|program|handlers|ui_font|shown_texts)$/ || name == "vellmoor-archive") return "#f6dcdc"
     return "#ffffff"
 }
 /^digraph/ {
