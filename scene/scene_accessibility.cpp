@@ -132,8 +132,6 @@ namespace {
 
 SceneAccessibility::Impl* live = nullptr;  // the one scene with a screen-reader view
 
-constexpr ControlId kPanel = controlId("Panel1");
-
 // A picture of the scene: an image object with a name and a description.
 class ImageAccessible final : public QAccessibleInterface, public QAccessibleImageInterface {
 public:
