@@ -285,6 +285,8 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
     {
+        if (!live)
+            return {};
         QRect all;
         for (ControlId id : kRadioGroup)
             if (QAccessibleInterface* radio = QAccessible::queryAccessibleInterface(live->scene.widget(id)))
