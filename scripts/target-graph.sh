@@ -23,7 +23,7 @@ set(GRAPHVIZ_GENERATE_DEPENDERS OFF)
 set(GRAPHVIZ_INTERFACE_LIBS OFF)
 set(GRAPHVIZ_CUSTOM_TARGETS OFF)
 # Tests, benchmarks and fuzz targets sit beside the program, not in it.
-set(GRAPHVIZ_IGNORE_TARGETS "[-_]tests?$;^test_;_test_;^vm_test;^vm_testkit$;_fixtures$;_oracle$;^bench;^startup-probe$;^fuzz-;^synthetic-;^composed-;^vellmoor-archive-")
+set(GRAPHVIZ_IGNORE_TARGETS "[-_]tests?$;^test_;_test_;^vm_test;_fixtures$;_oracle$;^bench;^startup-probe$;^fuzz-;^synthetic-;^composed-;^vellmoor-archive-")
 CMAKE
 
 cmake -S "$root" -B "$work" -G Ninja --graphviz="$work/targets.dot" > "$work/configure.log"

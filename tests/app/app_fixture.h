@@ -16,8 +16,8 @@
 
 #include "app/archive.h"
 #include "app/main_window.h"
-#include "synthetic_assets.h"
-#include "test_handlers.h"
+#include "tests/support/synthetic_assets.h"
+#include "tests/support/test_handlers.h"
 
 namespace vm::testkit {
 

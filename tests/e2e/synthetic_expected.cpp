@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "synthetic_assets.h"
+#include "tests/support/synthetic_assets.h"
 
 namespace {
 

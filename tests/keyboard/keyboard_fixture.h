@@ -17,7 +17,7 @@
 #include "app/main_window.h"
 #include "scene/keyboard_focus.h"
 #include "scene/scene.h"
-#include "scene_fixture.h"
+#include "tests/support/scene_fixture.h"
 
 namespace vm::testkit {
 

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "synthetic_assets.h"
+#include "tests/support/synthetic_assets.h"
 
 int main(int argc, char** argv)
 {

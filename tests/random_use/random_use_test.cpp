@@ -27,8 +27,8 @@
 #include "app/main_window.h"
 #include "scene/keyboard_focus.h"
 #include "scene/scene.h"
-#include "synthetic_assets.h"
-#include "test_handlers.h"
+#include "tests/support/synthetic_assets.h"
+#include "tests/support/test_handlers.h"
 #include "tests/support/panel_model.h"
 
 namespace vm::testkit {

@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 #include "scene/bitmap_button.h"
-#include "scene_fixture.h"
+#include "tests/support/scene_fixture.h"
 
 namespace vm::testkit {
 namespace {

@@ -1,4 +1,4 @@
-#include "synthetic_assets.h"
+#include "tests/support/synthetic_assets.h"
 
 #include <QBuffer>
 #include <QImage>

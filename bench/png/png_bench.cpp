@@ -22,7 +22,7 @@
 
 #include "assets/png/png_decoder.h"
 #include "assets/png/unfilter.h"
-#include "bench/png/bench_picture.h"
+#include "bench/png/sample_pictures.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "test_handlers.h"
+#include "tests/support/test_handlers.h"
 
 #include <utility>
 

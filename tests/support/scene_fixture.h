@@ -14,8 +14,8 @@
 
 #include "scene/parent_view.h"
 #include "scene/scene.h"
-#include "synthetic_assets.h"
-#include "test_handlers.h"
+#include "tests/support/synthetic_assets.h"
+#include "tests/support/test_handlers.h"
 
 namespace vm::testkit {
 

@@ -1,4 +1,4 @@
-#include "bench/png/bench_picture.h"
+#include "bench/png/sample_pictures.h"
 
 #include <png.h>
 

@@ -2,7 +2,7 @@
 // as is, and with the frame picture damaged so that creating the window fails.
 
 #include "app/program.h"
-#include "synthetic_assets.h"
+#include "tests/support/synthetic_assets.h"
 
 int main(int argc, char** argv)
 {
