@@ -13,7 +13,7 @@
 #include "app/screen_reader_words.h"
 #include "design/cast.h"
 #include "design/lettering.h"
-#include "extras/protagonist_tables.h"
+#include "detail_panel/protagonist_tables.h"
 #include "scene/parent_view.h"
 
 namespace vm::app {
@@ -76,8 +76,8 @@ AccessibleText describeRadio(ControlId id, const scene::Scene& scene)
     const design::Protagonist* p = weaponsShown(scene);
     if (p == nullptr)
         return {};
-    for (int slot = 0; slot < extras::kSlotCount; ++slot)
-        if (extras::kSlotButtons[slot] == id)
+    for (int slot = 0; slot < detail_panel::kSlotCount; ++slot)
+        if (detail_panel::kSlotButtons[slot] == id)
             return {text(p->weapons[slot].name), {}};
     return {};
 }

@@ -11,7 +11,7 @@
 #include "design/catalogue.h"
 #include "design/design_table.h"
 #include "design/lettering.h"
-#include "extras/panel_messages.h"
+#include "detail_panel/panel_messages.h"
 #include "gallery/profile_cards.h"
 
 namespace vm::app {
@@ -39,8 +39,8 @@ void addShellTexts(std::vector<std::u16string>& texts)
 void addBoxTexts(std::vector<std::u16string>& texts)
 {
     for (std::u16string_view t : {gallery::kProfileNoticeCaption, gallery::kProfileNoticeText,
-                                  extras::kPoemMessageText, extras::kPoemMessageCaption,
-                                  extras::kWeaponMessageText, extras::kWeaponMessageCaption})
+                                  detail_panel::kPoemMessageText, detail_panel::kPoemMessageCaption,
+                                  detail_panel::kWeaponMessageText, detail_panel::kWeaponMessageCaption})
         texts.emplace_back(t);
     for (const design::CastMember& c : design::kCast)
         if (c.role == design::CastRole::Supporting) {

@@ -36,7 +36,7 @@ function layer(name) {
     if (name ~ /^vm_forge/ || name ~ /^(asset-forge|paint-captions|icon-sizes|list-shown-texts)$/) return "#f1e4f5"
     if (name ~ /^vm_(engine_base|png|picture|embedded)$/) return "#dbe9f6"
     if (name == "vm_scene") return "#e3f1dc"
-    if (name ~ /^vm_(gallery|extras)$/) return "#fbeed5"
+    if (name ~ /^vm_(gallery|detail_panel)$/) return "#fbeed5"
     if (name ~ /^vm_(app|program|handlers|ui_font|shown_texts)$/ || name == "vellmoor-archive") return "#f6dcdc"
     return "#ffffff"
 }
@@ -48,7 +48,7 @@ function layer(name) {
     print "        label = \"layers\"; fontname = \"sans-serif\"; fontsize = 11; color = \"#999999\";"
     print "        node [shape = box];"
     print "        layerApp [label = \"app\", fillcolor = \"#f6dcdc\"];"
-    print "        layerUi [label = \"gallery, extras\", fillcolor = \"#fbeed5\"];"
+    print "        layerUi [label = \"gallery, detail_panel\", fillcolor = \"#fbeed5\"];"
     print "        layerScene [label = \"scene\", fillcolor = \"#e3f1dc\"];"
     print "        layerAssets [label = \"assets\", fillcolor = \"#dbe9f6\"];"
     print "        layerDesign [label = \"design\", fillcolor = \"#e8e8e8\"];"

@@ -8,9 +8,9 @@
 #include <array>
 
 #include "app/handlers/exit_about.h"
-#include "extras/detail_panel.h"
-#include "extras/protagonist_tables.h"
-#include "extras/weapon_view.h"
+#include "detail_panel/detail_panel.h"
+#include "detail_panel/protagonist_tables.h"
+#include "detail_panel/weapon_view.h"
 #include "gallery/character_buttons.h"
 #include "gallery/profile_cards.h"
 
@@ -24,22 +24,22 @@ struct NamedHandler {
 
 constexpr std::array<NamedHandler, 6> kFeatureHandlers = {{
     {"BitBtn23Click", &askToExit},
-    {"BitBtn24Click", &extras::openPoemView},
+    {"BitBtn24Click", &detail_panel::openPoemView},
     {"BitBtn25Click", &gallery::showProfileCards},
-    {"BitBtn26Click", &extras::closePanel},
-    {"BitBtn27Click", &extras::openWeaponView},
+    {"BitBtn26Click", &detail_panel::closePanel},
+    {"BitBtn27Click", &detail_panel::openWeaponView},
     {"BitBtn28Click", &showAboutBox},
 }};
 
 constexpr auto kHandlers = [] {
-    std::array<NamedHandler, design::kCastCount + extras::kSlotCount + kFeatureHandlers.size()> all{};
+    std::array<NamedHandler, design::kCastCount + detail_panel::kSlotCount + kFeatureHandlers.size()> all{};
     std::size_t n = 0;
     for (int row = 0; row < design::kCastCount; ++row)
         all[n++] = {design::kDesign[design::kCast[row].button].clickHandler,
                     gallery::kSelectCharacterHandlers[row]};
-    for (int slot = 0; slot < extras::kSlotCount; ++slot)
-        all[n++] = {design::kDesign[extras::kSlotButtons[slot]].clickHandler,
-                    extras::kShowWeaponSlotHandlers[slot]};
+    for (int slot = 0; slot < detail_panel::kSlotCount; ++slot)
+        all[n++] = {design::kDesign[detail_panel::kSlotButtons[slot]].clickHandler,
+                    detail_panel::kShowWeaponSlotHandlers[slot]};
     for (const NamedHandler& h : kFeatureHandlers)
         all[n++] = h;
     return all;

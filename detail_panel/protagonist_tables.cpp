@@ -1,8 +1,8 @@
 // Compile-time checks of the protagonist tables against the window design.
 
-#include "extras/protagonist_tables.h"
+#include "detail_panel/protagonist_tables.h"
 
-namespace vm::extras {
+namespace vm::detail_panel {
 namespace {
 
 using design::kDesign;
@@ -50,4 +50,4 @@ static_assert(slotsRunTopToBottom());
 static_assert(everyPanelPictureOnce());
 
 }  // namespace
-}  // namespace vm::extras
+}  // namespace vm::detail_panel

@@ -4,10 +4,10 @@
 
 #include <array>
 
-#include "extras/protagonist_tables.h"
+#include "detail_panel/protagonist_tables.h"
 #include "scene/scene_ops.h"
 
-namespace vm::extras {
+namespace vm::detail_panel {
 
 // Weapon button: asks for a protagonist if none is selected, then opens the
 // weapon view of the protagonist selected once that message is closed.
@@ -25,4 +25,4 @@ void showWeaponSlot4(scene::SceneOps& ops);
 inline constexpr std::array<scene::Handler, kSlotCount> kShowWeaponSlotHandlers = {
     &showWeaponSlot1, &showWeaponSlot2, &showWeaponSlot3, &showWeaponSlot4};
 
-}  // namespace vm::extras
+}  // namespace vm::detail_panel

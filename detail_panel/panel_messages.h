@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace vm::extras {
+namespace vm::detail_panel {
 
 inline constexpr std::u16string_view kPoemMessageText = u"请点击主角头像，官方发布的主题诗仅限四位主角";
 inline constexpr std::u16string_view kPoemMessageCaption = u"抱歉，主题诗查找不到";
@@ -12,4 +12,4 @@ inline constexpr std::u16string_view kPoemMessageCaption = u"抱歉，主题诗�
 inline constexpr std::u16string_view kWeaponMessageText = u"请点击主角头像，官方发布的武器设定图仅限四位主角";
 inline constexpr std::u16string_view kWeaponMessageCaption = u"抱歉，武器设定图查找不到";
 
-}  // namespace vm::extras
+}  // namespace vm::detail_panel

@@ -6,7 +6,7 @@
 
 #include "design/cast.h"
 
-namespace vm::extras {
+namespace vm::detail_panel {
 
 using design::ControlId;
 
@@ -64,4 +64,4 @@ inline constexpr ControlId kWeaponButton = design::controlId("BitBtn27");
 inline constexpr ControlId kWeaponBackdrop = design::controlId("Image15");
 inline constexpr ControlId kWeaponHint = design::controlId("Image34");
 
-}  // namespace vm::extras
+}  // namespace vm::detail_panel

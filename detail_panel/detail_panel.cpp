@@ -1,11 +1,11 @@
-#include "extras/detail_panel.h"
+#include "detail_panel/detail_panel.h"
 
 #include <string>
 
-#include "extras/panel_messages.h"
-#include "extras/protagonist_tables.h"
+#include "detail_panel/panel_messages.h"
+#include "detail_panel/protagonist_tables.h"
 
-namespace vm::extras {
+namespace vm::detail_panel {
 
 void openPoemView(scene::SceneOps& ops)
 {
@@ -53,4 +53,4 @@ void closePanel(scene::SceneOps& ops)
     // The backdrop keeps its flag: the next opening sets it either way.
 }
 
-}  // namespace vm::extras
+}  // namespace vm::detail_panel

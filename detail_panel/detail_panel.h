@@ -4,7 +4,7 @@
 
 #include "scene/scene_ops.h"
 
-namespace vm::extras {
+namespace vm::detail_panel {
 
 // Poem button: opens the poem view of the selected protagonist, or tells the
 // user to pick a protagonist.
@@ -14,4 +14,4 @@ void openPoemView(scene::SceneOps& ops);
 // next opening (no poem, label, picture or hint shown, no slot chosen).
 void closePanel(scene::SceneOps& ops);
 
-}  // namespace vm::extras
+}  // namespace vm::detail_panel

@@ -1,11 +1,11 @@
-#include "extras/weapon_view.h"
+#include "detail_panel/weapon_view.h"
 
 #include <string>
 
-#include "extras/panel_messages.h"
-#include "extras/protagonist_tables.h"
+#include "detail_panel/panel_messages.h"
+#include "detail_panel/protagonist_tables.h"
 
-namespace vm::extras {
+namespace vm::detail_panel {
 namespace {
 
 bool anyProtagonistSelected(const scene::SceneOps& ops)
@@ -68,4 +68,4 @@ void showWeaponSlot2(scene::SceneOps& ops) { showWeapon(ops, 2); }
 void showWeaponSlot3(scene::SceneOps& ops) { showWeapon(ops, 3); }
 void showWeaponSlot4(scene::SceneOps& ops) { showWeapon(ops, 4); }
 
-}  // namespace vm::extras
+}  // namespace vm::detail_panel
