@@ -10,8 +10,6 @@
 
 namespace vm::app {
 
-namespace {
-
 // Without a session bus, libdbus under Qt would fork dbus-launch to start
 // one: a daemon that outlives the program and records its address in the
 // user's home. Such a bus has no screen reader on it, so nothing is lost by
@@ -23,8 +21,6 @@ void keepFromLaunchingSessionBus()
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
-
-}  // namespace
 
 int runProgram(char* programName, const scene::PayloadSource& payloads, std::span<const std::uint8_t> icon,
                assets::PayloadLifetime lifetime, const scene::PayloadRelease& release)

@@ -11,6 +11,10 @@
 
 namespace vm::app {
 
+// Names an unusable session bus when none is set, so nothing forks a bus
+// daemon behind the user's back; call it before any other thread runs.
+void keepFromLaunchingSessionBus();
+
 // Hands Qt only the program's own name, never the command line.
 // `lifetime` says whether the payloads' bytes live as long as the program;
 // `release` is called whenever payload or icon bytes have been read.

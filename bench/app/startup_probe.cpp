@@ -1,12 +1,18 @@
 // One start of the program (or of an empty Qt window of the same size) up to
-// its first painted frame. Prints the wall-clock time of that moment and the
+// its first painted frame. Prints the wall-clock time of that moment, the CPU
+// time spent by then (the main thread's and the whole process's: figures that
+// other load on the machine moves less than the wall clock), and the
 // process's peak and current memory, for startup.sh to set beside the time
 // it launched the process:
 //   startup-probe archive|empty|tour
-//   -> first_paint_ns=<CLOCK_REALTIME ns> vmhwm_kb=<n> vmrss_kb=<n> held_kb=<n>
+//   -> first_paint_ns=<CLOCK_REALTIME ns> main_cpu_us=<n> cpu_us=<n>
+//      vmhwm_kb=<n> vmrss_kb=<n> held_kb=<n>
 // "tour" starts the archive, then shows every picture once (each portrait,
 // poem and weapon design, one at a time, painted at once) and reports the
 // memory after that, against what the pictures then hold.
+// The display scale comes from the environment (QT_SCALE_FACTOR); above 1,
+// what the pictures hold counts the set painted at twice the size too, when
+// the program carries one.
 // With VM_SMAPS_DIR set, it also copies /proc/self/smaps into that directory
 // at each phase (application, configured, shown, painted, final), to see
 // which mappings the memory lies in.
@@ -23,10 +29,13 @@
 #include <fstream>
 #include <string>
 
+#include <sys/resource.h>
+
 #include "app/archive.h"
 #include "app/handlers/handler_table.h"
 #include "app/main_window.h"
 #include "app/archive_application.h"
+#include "app/program.h"
 #include "assets/embedded/asset_store.h"
 #include "assets/picture/picture.h"
 #include "design/catalogue.h"
@@ -53,6 +62,15 @@ void dumpSmaps(const char* tag)
     }
 }
 
+// CPU time (user and system) of the calling thread or of the whole process,
+// in microseconds.
+long cpuUs(int who)
+{
+    rusage u{};
+    getrusage(who, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000000L + u.ru_utime.tv_usec + u.ru_stime.tv_usec;
+}
+
 long statusKb(const char* field)
 {
     std::ifstream status("/proc/self/status");
@@ -64,11 +82,11 @@ long statusKb(const char* field)
 }
 
 // Reports once the widget's first paint has finished, then ends the loop.
-// `afterwards` runs between the first paint and the memory reading; it
-// returns what the pictures hold then.
+// `afterwards` runs between the first paint and the memory reading, given the
+// widget's device pixel ratio; it returns what the pictures hold then, in kB.
 class FirstPaintReporter : public QObject {
 public:
-    FirstPaintReporter(QWidget& w, std::function<long()> afterwards) : afterwards_(std::move(afterwards))
+    FirstPaintReporter(QWidget& w, std::function<long(qreal)> afterwards) : afterwards_(std::move(afterwards))
     {
         w.installEventFilter(this);
     }
@@ -77,13 +95,16 @@ public:
         if (e->type() == QEvent::Paint && !seen_) {
             seen_ = true;
             o->removeEventFilter(this);
-            QTimer::singleShot(0, [this] {  // after the paint and its flush
+            const qreal ratio = static_cast<QWidget*>(o)->devicePixelRatioF();
+            QTimer::singleShot(0, [this, ratio] {  // after the paint and its flush
                 const long long painted = nowNs();
+                const long mainCpu = cpuUs(RUSAGE_THREAD);
+                const long allCpu = cpuUs(RUSAGE_SELF);
                 dumpSmaps("painted");
-                const long held = afterwards_();
+                const long held = afterwards_(ratio);
                 dumpSmaps("final");
-                std::printf("first_paint_ns=%lld vmhwm_kb=%ld vmrss_kb=%ld held_kb=%ld\n", painted,
-                            statusKb("VmHWM:"), statusKb("VmRSS:"), held);
+                std::printf("first_paint_ns=%lld main_cpu_us=%ld cpu_us=%ld vmhwm_kb=%ld vmrss_kb=%ld held_kb=%ld\n",
+                            painted, mainCpu, allCpu, statusKb("VmHWM:"), statusKb("VmRSS:"), held);
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
@@ -92,34 +113,51 @@ public:
     }
 
 private:
-    std::function<long()> afterwards_;
+    std::function<long(qreal)> afterwards_;
     bool seen_ = false;
 };
 
-// What the pictures hold from the start by the picture rules: PNG colour and
-// alpha (4 bytes a pixel), BMP pictures and glyphs (3 bytes a pixel), and the
-// JPEG streams; with `jpegRasters`, also the JPEG rasters that each first
-// paint adds (one byte a pixel for greyscale, three for colour).
-long heldPictureKb(bool jpegRasters)
+// What one picture set holds by the picture rules, its pictures `scale` times
+// the catalogue's size: PNG colour and alpha (4 bytes a pixel), BMP pictures
+// and glyphs (3 bytes a pixel), and the JPEG streams; with `jpegRasters`,
+// also the JPEG rasters that each first paint adds (one byte a pixel for
+// greyscale, three for colour). Pictures the set lacks count nothing.
+long heldPictureBytes(const vm::scene::PayloadSource& payloads, int scale, bool jpegRasters)
 {
     long bytes = 0;
     for (const auto& a : vm::design::kCatalogue) {
+        const auto p = payloads(a.key);
+        if (p.empty()) continue;
+        const long pixels = static_cast<long>(a.width) * scale * a.height * scale;
         switch (a.format) {
-        case vm::design::Format::Png: bytes += 4L * a.width * a.height; break;
+        case vm::design::Format::Png: bytes += 4 * pixels; break;
         case vm::design::Format::Bmp:
-        case vm::design::Format::Glyph: bytes += 3L * a.width * a.height; break;
+        case vm::design::Format::Glyph: bytes += 3 * pixels; break;
         case vm::design::Format::Jpeg: {
-            const auto p = vm::assets::embeddedPayload(a.key);
             bytes += p.size() > 15 ? static_cast<long>(p.size() - 15) : 0;  // less tag and length
             if (jpegRasters) {
                 const auto picture = vm::assets::Picture::fromPayload(p);
                 const long components = picture && picture.value().isGreyscale() ? 1 : 3;
-                bytes += components * a.width * a.height;
+                bytes += components * pixels;
             }
             break;
         }
         }
     }
+    return bytes;
+}
+
+// The pictures painted at twice the size, for ratios above 1, where the
+// program carries such a set; empty where it does not.
+const vm::scene::PayloadSource kDoublePayloads = [](std::string_view) { return std::span<const std::uint8_t>(); };
+
+// What the pictures hold at a device pixel ratio: the set made at start, and
+// above 1 also the set painted at twice the size.
+long heldPictureKb(qreal ratio, bool jpegRasters)
+{
+    long bytes = heldPictureBytes(vm::assets::embeddedPayload, 1, jpegRasters);
+    if (ratio > 1)
+        bytes += heldPictureBytes(kDoublePayloads, 2, jpegRasters);
     return bytes / 1024;
 }
 
@@ -159,6 +197,7 @@ int main(int argc, char** argv)
     const bool empty = argc > 1 && std::strcmp(argv[1], "empty") == 0;
     const bool touring = argc > 1 && std::strcmp(argv[1], "tour") == 0;
     int qtArgc = 1;
+    vm::app::keepFromLaunchingSessionBus();  // as the program does, for the empty window too
     const auto release = [] { vm::assets::releaseEmbeddedPages(); };
     // As the program does: the window's pictures and glyphs decode while Qt starts.
     std::optional<vm::scene::PictureBatch> pictures;
@@ -178,7 +217,7 @@ int main(int argc, char** argv)
     if (empty) {
         QWidget w;
         w.resize(1024, 647);
-        FirstPaintReporter reporter(w, [] { return 0L; });
+        FirstPaintReporter reporter(w, [](qreal) { return 0L; });
         w.show();
         return QApplication::exec();
     }
@@ -201,10 +240,10 @@ int main(int argc, char** argv)
     config.shown = [&](vm::app::MainWindow& w, vm::scene::Scene& s) {
         dumpSmaps("shown");
         std::fprintf(stderr, "shown_ns=%lld rss_kb=%ld\n", nowNs(), statusKb("VmRSS:"));
-        reporter = std::make_unique<FirstPaintReporter>(w, [&w, &s, touring] {
+        reporter = std::make_unique<FirstPaintReporter>(w, [&w, &s, touring](qreal ratio) {
             // Counted before the tour: reading the JPEG headers brings their
             // pages in, which the program's own reading would not.
-            const long held = heldPictureKb(touring);
+            const long held = heldPictureKb(ratio, touring);
             vm::assets::releaseEmbeddedPages();
             if (touring) tour(w, s);
             return held;
