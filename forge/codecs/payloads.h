@@ -17,16 +17,24 @@
 
 namespace vm::forge {
 
+// JPEG quality of the pictures at scale 1, and at scale 2: a picture of
+// twice the linear size spreads each detail over four times the pixels, so a
+// lower quality keeps the same detail (chosen by measuring the set's bytes
+// against its error from the scale-1 pictures).
 inline constexpr int kJpegQuality = 92;
+inline constexpr int kDoubleJpegQuality = 80;
+
+constexpr int jpegQualityAt(int scale) { return scale == 1 ? kJpegQuality : kDoubleJpegQuality; }
 
 // The key of the one JPEG picture that also carries the colour profile.
 inline constexpr std::string_view kJpegWithProfile = "Arvenel.Picture";
 
-// The payload of `asset` made from `image`. Fails when the image is not the
-// catalogue size, when an opaque format gets a pixel with alpha below 255
-// (it would be lost silently), or when the encoder fails; every message
-// begins with the key.
-Result<Bytes> encodePayload(const design::AssetEntry& asset, const Raster& image);
+// The payload of `asset` at `scale` (one of design::kScales) made from
+// `image`: the same format, markers and layout at every scale. Fails when the
+// image is not the catalogue size at that scale, when an opaque format gets a
+// pixel with alpha below 255 (it would be lost silently), or when the encoder
+// fails; every message begins with the key.
+Result<Bytes> encodePayload(const design::AssetEntry& asset, const Raster& image, int scale = 1);
 
 // The bitmap file inside a BMP picture or glyph payload (empty if `payload`
 // is not one of those layouts), for comparing the copies of one bitmap.
