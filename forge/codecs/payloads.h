@@ -19,10 +19,12 @@ namespace vm::forge {
 
 // JPEG quality of the pictures at scale 1, and at scale 2: a picture of
 // twice the linear size spreads each detail over four times the pixels, so a
-// lower quality keeps the same detail (chosen by measuring the set's bytes
-// against its error from the scale-1 pictures).
+// lower quality keeps as close to what was painted. 85 is the lowest that
+// keeps the set at scale 2 as close to its painting as the set at scale 1 is
+// at 92 (mean PSNR 40.2 dB against 39.9, the worst picture 38.8 against
+// 38.8), for 4.7 MB of JPEG instead of 6.5 MB at 92.
 inline constexpr int kJpegQuality = 92;
-inline constexpr int kDoubleJpegQuality = 80;
+inline constexpr int kDoubleJpegQuality = 85;
 
 constexpr int jpegQualityAt(int scale) { return scale == 1 ? kJpegQuality : kDoubleJpegQuality; }
 
