@@ -42,6 +42,9 @@ std::string cppQuoted(std::string_view text)
     return out + "\"";
 }
 
+// The boundary a set on pages of its own starts and ends on.
+constexpr int kOwnPagesAlignment = 65536;
+
 // What tells the two sets apart in their sources.
 struct SetNames {
     std::string_view section;  // the assembler section
@@ -81,9 +84,12 @@ Result<std::string> assemblySource(const std::vector<EmbeddedFile>& assets, cons
                         "   this file to its payload, so that a changed payload reassembles it. */\n";
     s += "\t.section " + section + ",\"a\",@progbits\n";
     if (set.ownPages) {
-        // Whole pages: nothing else shares a page with these payloads.
-        s += "\t.balign 4096\n\t.globl " + prefix + "_begin\n\t.hidden " + prefix + "_begin\n" + prefix +
-             "_begin:\n";
+        // Whole pages, and more: when a read faults a page of the program
+        // file in, the kernel maps the pages around it too, within an aligned
+        // window (64 KiB by default). Bounds on such a boundary keep a read of
+        // the data beside this set from mapping any page of it.
+        s += "\t.balign " + std::to_string(kOwnPagesAlignment) + "\n\t.globl " + prefix + "_begin\n\t.hidden " +
+             prefix + "_begin\n" + prefix + "_begin:\n";
     }
     for (std::size_t i = 0; i < assets.size(); ++i) {
         const EmbeddedFile& a = assets[i];
@@ -102,7 +108,8 @@ Result<std::string> assemblySource(const std::vector<EmbeddedFile>& assets, cons
         s += "\t.size " + sym + ", " + sym + "_end - " + sym + "\n";
     }
     if (set.ownPages)
-        s += "\n\t.balign 4096\n\t.globl " + prefix + "_end\n\t.hidden " + prefix + "_end\n" + prefix + "_end:\n";
+        s += "\n\t.balign " + std::to_string(kOwnPagesAlignment) + "\n\t.globl " + prefix + "_end\n\t.hidden " +
+             prefix + "_end\n" + prefix + "_end:\n";
     s += "\n\t.section .note.GNU-stack,\"\",@progbits\n";
     return s;
 }

@@ -32,7 +32,8 @@ struct EmbedSources {
 Result<EmbedSources> makeEmbedSources(std::vector<EmbeddedFile> assets);
 
 // Both sources for the pictures at scale 2 (any order, no icon): section
-// .rodata.vm_embedded_2x, page-aligned at both ends and bounded by the labels
+// .rodata.vm_embedded_2x, aligned to 64 KiB at both ends (the kernel's
+// window for mapping the pages around a read) and bounded by the labels
 // vm_embedded_2x_begin and vm_embedded_2x_end; the table kDoublePayloads.
 // Fails as makeEmbedSources does, and on an entry with an empty key.
 Result<EmbedSources> makeDoubleEmbedSources(std::vector<EmbeddedFile> assets);
