@@ -124,6 +124,19 @@ inline constexpr std::array<AssetEntry, 92> kCatalogue = {{
     {"BitBtn27.Glyph", Format::Glyph, 144, 35, JpegGroup::None, 0},
 }};
 
+// The pictures exist at two scales: 1, the catalogue's own size, and 2,
+// painted at twice the linear size for screens of twice the density.
+inline constexpr int kScales[] = {1, 2};
+
+struct PixelSize {
+    int width;
+    int height;
+    constexpr bool operator==(const PixelSize&) const = default;
+};
+
+// The size of the entry's picture at `scale`.
+constexpr PixelSize sizeAt(const AssetEntry& a, int scale) { return {a.width * scale, a.height * scale}; }
+
 // The control whose picture the entry is: "Image4" of "Image4.Picture".
 constexpr std::string_view controlNameOf(const AssetEntry& a) { return a.key.substr(0, a.key.find('.')); }
 

@@ -11,6 +11,12 @@ namespace vm::assets {
 
 using embedded::EmbeddedEntry;
 
+// The first and one past the last byte of the pictures at scale 2, on pages
+// of their own: their addresses, not a table, so that finding them reads
+// nothing of that set.
+extern "C" const std::uint8_t vm_embedded_2x_begin[];
+extern "C" const std::uint8_t vm_embedded_2x_end[];
+
 namespace {
 
 // The first and one past the last byte of all the payloads, the icon
@@ -31,17 +37,44 @@ Extent payloadExtent()
     return e;
 }
 
-}  // namespace
-
-std::span<const std::uint8_t> embeddedPayload(std::string_view key)
+// The entry of `key` in a table sorted by key, by binary search.
+std::span<const std::uint8_t> find(const EmbeddedEntry* first, std::size_t count, std::string_view key)
 {
-    const EmbeddedEntry* first = embedded::kPayloads;
-    const EmbeddedEntry* last = first + embedded::kPayloadCount;
+    const EmbeddedEntry* last = first + count;
     const EmbeddedEntry* it =
         std::lower_bound(first, last, key, [](const EmbeddedEntry& e, std::string_view k) { return e.key < k; });
     if (it == last || it->key != key)
         return {};
     return {it->begin, it->end};
+}
+
+// Drops the whole pages of [begin, end); returns how many bytes that was.
+std::size_t dropPages(const std::uint8_t* begin, const std::uint8_t* end)
+{
+    // Only whole pages: the partial pages at either end may hold other data.
+    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = (reinterpret_cast<std::uintptr_t>(begin) + page - 1) / page * page;
+    const auto last = reinterpret_cast<std::uintptr_t>(end) / page * page;
+    if (last <= first)
+        return 0;
+    // Clean private pages of a file mapping: MADV_DONTNEED unmaps them, and
+    // the next read maps the file's bytes in again. Pages never read are
+    // simply not there, and stay so.
+    if (madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED) != 0)
+        return 0;
+    return last - first;
+}
+
+}  // namespace
+
+std::span<const std::uint8_t> embeddedPayload(std::string_view key)
+{
+    return find(embedded::kPayloads, embedded::kPayloadCount, key);
+}
+
+std::span<const std::uint8_t> embeddedDoublePayload(std::string_view key)
+{
+    return find(embedded::kDoublePayloads, embedded::kDoublePayloadCount, key);
 }
 
 std::span<const std::uint8_t> embeddedIcon()
@@ -52,17 +85,7 @@ std::span<const std::uint8_t> embeddedIcon()
 std::size_t releaseEmbeddedPages()
 {
     static const Extent extent = payloadExtent();
-    // Only whole pages: the partial pages at either end may hold other data.
-    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto first = (reinterpret_cast<std::uintptr_t>(extent.begin) + page - 1) / page * page;
-    const auto last = reinterpret_cast<std::uintptr_t>(extent.end) / page * page;
-    if (last <= first)
-        return 0;
-    // Clean private pages of a file mapping: MADV_DONTNEED unmaps them, and
-    // the next read maps the file's bytes in again.
-    if (madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED) != 0)
-        return 0;
-    return last - first;
+    return dropPages(extent.begin, extent.end) + dropPages(vm_embedded_2x_begin, vm_embedded_2x_end);
 }
 
 }  // namespace vm::assets

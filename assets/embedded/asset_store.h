@@ -12,10 +12,17 @@ namespace vm::assets {
 // empty span when the program holds no such asset.
 std::span<const std::uint8_t> embeddedPayload(std::string_view key);
 
+// The payload of the asset `key` painted at twice the linear size, for
+// screens of twice the density, or an empty span when there is none. Its
+// pages are apart from those of embeddedPayload: a program that never asks
+// for it never reads them.
+std::span<const std::uint8_t> embeddedDoublePayload(std::string_view key);
+
 // The application icon MAINICON as an .ico file.
 std::span<const std::uint8_t> embeddedIcon();
 
-// Gives the memory pages of the payloads and the icon back to the system,
+// Gives the memory pages of the payloads of both scales and the icon back to
+// the system,
 // once what is made from them no longer needs their bytes resident. They sit
 // in read-only pages of the program file, so the pages are dropped, not
 // lost: a later read of the same bytes brings them back from the file,

@@ -1,6 +1,7 @@
 #pragma once
-// The table the forge generates (embedded_table.cpp): every payload built
-// into the program, between the labels of the generated assembler file.
+// The tables the forge generates (embedded_table.cpp, embedded_double_table.cpp):
+// every payload built into the program, between the labels of the generated
+// assembler files.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,5 +21,9 @@ extern const std::size_t kPayloadCount;
 
 // MAINICON.ico; its key is empty.
 extern const EmbeddedEntry kIcon;
+
+// The pictures at scale 2: sorted by key, no key twice.
+extern const EmbeddedEntry kDoublePayloads[];
+extern const std::size_t kDoublePayloadCount;
 
 }  // namespace vm::assets::embedded

@@ -27,7 +27,7 @@ void BM_Thumbnail(benchmark::State& state)
 {
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(figart::paintThumbnail(figart::kLooks[i++ % figart::kLooks.size()]));
+        benchmark::DoNotOptimize(figart::paintThumbnail(figart::kLooks[i++ % figart::kLooks.size()], 1));
     }
 }
 BENCHMARK(BM_Thumbnail)->Unit(benchmark::kMillisecond);
@@ -57,7 +57,7 @@ void BM_AllFigurePictures(benchmark::State& state)
     for (auto _ : state) {
         for (const auto& look : figart::kLooks) {
             benchmark::DoNotOptimize(paintPortrait(figart::castOf(look).name));
-            benchmark::DoNotOptimize(figart::paintThumbnail(look));
+            benchmark::DoNotOptimize(figart::paintThumbnail(look, 1));
         }
         for (const auto& owner : vm::design::kProtagonists)
             for (const auto& w : owner.weapons) benchmark::DoNotOptimize(paintWeaponPicture(w.pictureKey));

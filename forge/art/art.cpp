@@ -3,7 +3,9 @@
 // comes back is checked to be exactly the picture the catalogue describes.
 #include "forge/art/art.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -38,29 +40,29 @@ std::string_view poetOf(std::string_view key)
 
 struct RolePainter {
     Role role;
-    QImage (*paint)(const AssetEntry&);
+    QImage (*paint)(const AssetEntry&, int scale);
 };
 
 // One row per role whose controls have pictures. The poem button's underlay
 // shows the poem button's glyph.
 constexpr RolePainter kPainters[] = {
-    {Role::PortraitHint, [](const AssetEntry&) { return paintPortraitHint(); }},
-    {Role::Portrait, [](const AssetEntry& a) { return paintPortrait(controlOf(a.key)); }},
-    {Role::Frame, [](const AssetEntry&) { return paintFrame(); }},
-    {Role::PoemUnderlay, [](const AssetEntry&) { return paintPoemGlyph(); }},
-    {Role::WeaponUnderlay, [](const AssetEntry&) { return paintWeaponUnderlay(); }},
-    {Role::ReturnUnderlay, [](const AssetEntry&) { return paintReturnUnderlay(); }},
-    {Role::CharacterButton, [](const AssetEntry& a) { return paintCharacterGlyph(controlOf(a.key)); }},
-    {Role::PoemButton, [](const AssetEntry&) { return paintPoemGlyph(); }},
-    {Role::ProfileButton, [](const AssetEntry&) { return paintProfileGlyph(); }},
-    {Role::WeaponBackdrop, [](const AssetEntry&) { return paintWeaponBackdrop(); }},
-    {Role::ThemePoem, [](const AssetEntry& a) { return paintThemePoem(poetOf(a.key)); }},
-    {Role::WeaponPicture, [](const AssetEntry& a) { return paintWeaponPicture(a.key); }},
-    {Role::WeaponLabel, [](const AssetEntry& a) { return paintWeaponLabel(a.key); }},
-    {Role::WeaponHint, [](const AssetEntry&) { return paintWeaponHint(); }},
-    {Role::ReturnButton, [](const AssetEntry&) { return paintReturnGlyph(); }},
-    {Role::ExitButton, [](const AssetEntry&) { return paintExitGlyph(); }},
-    {Role::WeaponButton, [](const AssetEntry&) { return paintWeaponGlyph(); }},
+    {Role::PortraitHint, [](const AssetEntry&, int s) { return paintPortraitHint(s); }},
+    {Role::Portrait, [](const AssetEntry& a, int s) { return paintPortrait(controlOf(a.key), s); }},
+    {Role::Frame, [](const AssetEntry&, int s) { return paintFrame(s); }},
+    {Role::PoemUnderlay, [](const AssetEntry&, int s) { return paintPoemGlyph(s); }},
+    {Role::WeaponUnderlay, [](const AssetEntry&, int s) { return paintWeaponUnderlay(s); }},
+    {Role::ReturnUnderlay, [](const AssetEntry&, int s) { return paintReturnUnderlay(s); }},
+    {Role::CharacterButton, [](const AssetEntry& a, int s) { return paintCharacterGlyph(controlOf(a.key), s); }},
+    {Role::PoemButton, [](const AssetEntry&, int s) { return paintPoemGlyph(s); }},
+    {Role::ProfileButton, [](const AssetEntry&, int s) { return paintProfileGlyph(s); }},
+    {Role::WeaponBackdrop, [](const AssetEntry&, int s) { return paintWeaponBackdrop(s); }},
+    {Role::ThemePoem, [](const AssetEntry& a, int s) { return paintThemePoem(poetOf(a.key), s); }},
+    {Role::WeaponPicture, [](const AssetEntry& a, int s) { return paintWeaponPicture(a.key, s); }},
+    {Role::WeaponLabel, [](const AssetEntry& a, int s) { return paintWeaponLabel(a.key, s); }},
+    {Role::WeaponHint, [](const AssetEntry&, int s) { return paintWeaponHint(s); }},
+    {Role::ReturnButton, [](const AssetEntry&, int s) { return paintReturnGlyph(s); }},
+    {Role::ExitButton, [](const AssetEntry&, int s) { return paintExitGlyph(s); }},
+    {Role::WeaponButton, [](const AssetEntry&, int s) { return paintWeaponGlyph(s); }},
 };
 
 constexpr int paintersOf(Role role)
@@ -97,15 +99,17 @@ const RolePainter& painterOf(const AssetEntry& entry)
     throw std::runtime_error("painter: no painter for " + std::string(entry.key));
 }
 
-// The catalogue's promise: exact size, straight-alpha ARGB32, opaque formats
-// opaque everywhere.
-void checkAgainstCatalogue(const QImage& img, const AssetEntry& entry)
+// The catalogue's promise: exact size at the scale, straight-alpha ARGB32,
+// opaque formats opaque everywhere.
+void checkAgainstCatalogue(const QImage& img, const AssetEntry& entry, int scale)
 {
     const std::string key(entry.key);
-    if (img.width() != entry.width || img.height() != entry.height)
+    const design::PixelSize size = design::sizeAt(entry, scale);
+    if (img.width() != size.width || img.height() != size.height)
         throw std::runtime_error("painter: " + key + " painted at " + std::to_string(img.width()) +
-                                 "x" + std::to_string(img.height()) + ", catalogue size is " +
-                                 std::to_string(entry.width) + "x" + std::to_string(entry.height));
+                                 "x" + std::to_string(img.height()) + ", its size at scale " +
+                                 std::to_string(scale) + " is " + std::to_string(size.width) + "x" +
+                                 std::to_string(size.height));
     if (img.format() != QImage::Format_ARGB32)
         throw std::runtime_error("painter: " + key + " is not Format_ARGB32");
     if (entry.format == design::Format::Png)
@@ -122,15 +126,18 @@ void checkAgainstCatalogue(const QImage& img, const AssetEntry& entry)
 
 }  // namespace
 
-QImage paintAsset(std::string_view key)
+QImage paintAsset(std::string_view key, int scale)
 {
     const AssetEntry* entry = design::findAsset(key);
     if (!entry)
         throw std::runtime_error("painter: " + std::string(key) + " is not in the catalogue");
-    QImage img = painterOf(*entry).paint(*entry);
+    if (std::find(std::begin(design::kScales), std::end(design::kScales), scale) == std::end(design::kScales))
+        throw std::runtime_error("painter: no pictures are painted at scale " + std::to_string(scale));
+    QImage img = painterOf(*entry).paint(*entry, scale);
     if (img.format() != QImage::Format_ARGB32)
         img = img.convertToFormat(QImage::Format_ARGB32);
-    checkAgainstCatalogue(img, *entry);
+    img.setDevicePixelRatio(1);  // what leaves the painter is plain device pixels
+    checkAgainstCatalogue(img, *entry, scale);
     return img;
 }
 

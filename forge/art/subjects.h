@@ -11,7 +11,7 @@
 
 namespace vm::forge {
 
-QImage paintCharacterGlyph(std::string_view button);  // BitBtn1..22.Glyph, 50 × 50, grey
+QImage paintCharacterGlyph(std::string_view button, int scale);  // BitBtn1..22.Glyph, 50 × 50, grey
 
 // The rectangle of a control of the window design, relative to its parent.
 QRect designRect(design::ControlId control);

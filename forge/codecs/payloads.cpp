@@ -23,13 +23,13 @@ void putTag(Bytes& out, std::string_view tag)
     putText(out, tag);
 }
 
-JpegOptions jpegOptionsFor(const design::AssetEntry& asset)
+JpegOptions jpegOptionsFor(const design::AssetEntry& asset, int scale)
 {
     JpegOptions o;
-    o.quality = kJpegQuality;
+    o.quality = jpegQualityAt(scale);
     if (asset.group == JpegGroup::A) {
         o.optimizeHuffman = true;
-        o.segments = {jfifSegment(), duckySegment(kJpegQuality), adobeSegment()};
+        o.segments = {jfifSegment(), duckySegment(o.quality), adobeSegment()};
     } else {
         o.restartInterval = static_cast<unsigned>(asset.restartInterval);
         o.segments = {exifSegment(), photoshopSegment(), xmpSegment()};
@@ -40,11 +40,11 @@ JpegOptions jpegOptionsFor(const design::AssetEntry& asset)
     return o;
 }
 
-Result<Bytes> encodeStream(const design::AssetEntry& asset, const Raster& image)
+Result<Bytes> encodeStream(const design::AssetEntry& asset, const Raster& image, int scale)
 {
     switch (asset.format) {
     case Format::Jpeg:
-        return encodeJpeg(image, jpegOptionsFor(asset));
+        return encodeJpeg(image, jpegOptionsFor(asset, scale));
     case Format::Png: {
         PngOptions o;
         o.pixelsPerMetre = asset.key == "背景.Picture" ? kFramePixelsPerMetre : kPixelsPerMetre;
@@ -60,12 +60,14 @@ Result<Bytes> encodeStream(const design::AssetEntry& asset, const Raster& image)
 
 }  // namespace
 
-Result<Bytes> encodePayload(const design::AssetEntry& asset, const Raster& image)
+Result<Bytes> encodePayload(const design::AssetEntry& asset, const Raster& image, int scale)
 {
     const std::string key(asset.key);
-    if (image.width != asset.width || image.height != asset.height)
+    const design::PixelSize size = design::sizeAt(asset, scale);
+    if (image.width != size.width || image.height != size.height)
         return Error{key + ": painted " + std::to_string(image.width) + " x " + std::to_string(image.height) +
-                     ", the catalogue says " + std::to_string(asset.width) + " x " + std::to_string(asset.height)};
+                     ", the catalogue says " + std::to_string(size.width) + " x " + std::to_string(size.height) +
+                     " at scale " + std::to_string(scale)};
     if (asset.format != Format::Png) {
         std::size_t translucent = 0;
         for (std::uint32_t p : image.pixels)
@@ -75,7 +77,7 @@ Result<Bytes> encodePayload(const design::AssetEntry& asset, const Raster& image
                          " pixels are not opaque, but this format has no alpha"};
     }
 
-    Result<Bytes> stream = encodeStream(asset, image);
+    Result<Bytes> stream = encodeStream(asset, image, scale);
     if (!stream)
         return Error{key + ": " + stream.error().message};
     const Bytes& s = stream.value();

@@ -70,11 +70,13 @@ std::optional<Error> drawControl(QImage& target, const std::vector<MadeAsset>& m
     return drawPayload(target, *m, Rect{x, y, w, h}, x, y);
 }
 
-// All assets in catalogue order on one sheet, each in its own cell.
-Result<QImage> contactSheet(const std::vector<MadeAsset>& made)
+// All assets in catalogue order on one sheet, each in its own cell, the
+// cells `scale` times the size.
+Result<QImage> contactSheet(const std::vector<MadeAsset>& made, int scale)
 {
     const int rows = (static_cast<int>(made.size()) + kColumns - 1) / kColumns;
-    const int cellW = kThumbW + kGap, cellH = kThumbH + kLabelH + kGap;
+    const int thumbW = kThumbW * scale, thumbH = kThumbH * scale;
+    const int cellW = thumbW + kGap, cellH = thumbH + kLabelH + kGap;
     QImage sheet(kColumns * cellW + kGap, rows * cellH + kGap, QImage::Format_RGB32);
     sheet.fill(kSheetBackground);
     QPainter p(&sheet);
@@ -82,38 +84,40 @@ Result<QImage> contactSheet(const std::vector<MadeAsset>& made)
     p.setFont(artFont(Face::SansRegular, 14));
     for (int i = 0; i < static_cast<int>(made.size()); ++i) {
         const MadeAsset& m = made[i];
-        QImage img(m.asset->width, m.asset->height, QImage::Format_RGB32);
+        const design::PixelSize size = design::sizeAt(*m.asset, m.scale);
+        QImage img(size.width, size.height, QImage::Format_RGB32);
         {
             QPainter checker(&img);
             fillChecker(checker, img.rect());
         }
         if (auto e = drawPayload(img, m, Rect{0, 0, img.width(), img.height()}, 0, 0))
             return *e;
-        if (img.width() > kThumbW || img.height() > kThumbH)
-            img = img.scaled(kThumbW, kThumbH, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (img.width() > thumbW || img.height() > thumbH)
+            img = img.scaled(thumbW, thumbH, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         const int x0 = kGap + (i % kColumns) * cellW, y0 = kGap + (i / kColumns) * cellH;
-        p.drawImage(x0 + (kThumbW - img.width()) / 2, y0 + (kThumbH - img.height()) / 2, img);
+        p.drawImage(x0 + (thumbW - img.width()) / 2, y0 + (thumbH - img.height()) / 2, img);
         p.setPen(QColor(0xe8, 0xe8, 0xe8));
-        p.drawText(QRect(x0, y0 + kThumbH, kThumbW, kLabelH), Qt::AlignCenter,
+        p.drawText(QRect(x0, y0 + thumbH, thumbW, kLabelH), Qt::AlignCenter,
                    QString::fromUtf8(m.asset->key.data(), static_cast<qsizetype>(m.asset->key.size())));
     }
     return sheet;
 }
 
-// The frame over the portrait hint, then over Arvenel's portrait.
-Result<QImage> frameOverPortrait(const std::vector<MadeAsset>& made)
+// The frame over the portrait hint, then over Arvenel's portrait, every
+// rectangle `scale` times its size.
+Result<QImage> frameOverPortrait(const std::vector<MadeAsset>& made, int s)
 {
-    constexpr int kW = 1024, kH = 647;
+    const int kW = 1024 * s, kH = 647 * s;
     constexpr QRgb kWindowColour = 0xfff0f0f0;
     QImage out(kW, 2 * kH + kGap, QImage::Format_RGB32);
     out.fill(kSheetBackground);
     for (int state = 0; state < 2; ++state) {
         QImage window(kW, kH, QImage::Format_RGB32);
         window.fill(kWindowColour);
-        auto e = state == 0 ? drawControl(window, made, "Image29.Picture", 551, 323, 370, 105)
-                            : drawControl(window, made, "Arvenel.Picture", 488, 199, 497, 370);
+        auto e = state == 0 ? drawControl(window, made, "Image29.Picture", 551 * s, 323 * s, 370 * s, 105 * s)
+                            : drawControl(window, made, "Arvenel.Picture", 488 * s, 199 * s, 497 * s, 370 * s);
         if (!e)
-            e = drawControl(window, made, "背景.Picture", 0, 0, 1025, 649);
+            e = drawControl(window, made, "背景.Picture", 0, 0, 1025 * s, 649 * s);
         if (e)
             return *e;
         QPainter(&out).drawImage(0, state * (kH + kGap), window);
@@ -123,14 +127,17 @@ Result<QImage> frameOverPortrait(const std::vector<MadeAsset>& made)
 
 }  // namespace
 
-std::optional<Error> writeContactSheets(const std::filesystem::path& dir, const std::vector<MadeAsset>& made)
+std::optional<Error> writeContactSheets(const std::filesystem::path& dir, const std::vector<MadeAsset>& made,
+                                        int scale)
 {
     if (auto e = makeDirectory(dir))
         return e;
+    const bool twice = scale == 2;
     const struct {
         const char* name;
         Result<QImage> image;
-    } sheets[] = {{"contact-sheet.png", contactSheet(made)}, {"frame-over-portrait.png", frameOverPortrait(made)}};
+    } sheets[] = {{twice ? "contact-sheet-2x.png" : "contact-sheet.png", contactSheet(made, scale)},
+                  {twice ? "frame-over-portrait-2x.png" : "frame-over-portrait.png", frameOverPortrait(made, scale)}};
     for (const auto& s : sheets) {
         if (!s.image)
             return Error{std::string(s.name) + ": " + s.image.error().message};

@@ -3,10 +3,11 @@
 //   asset-forge PAYLOAD_DIR [--embed-sources DIR] [--contact-sheets DIR]
 //
 // Writes one payload file per catalogue key plus MAINICON.ico into
-// PAYLOAD_DIR, the generated embedding sources into the --embed-sources
-// directory and contact-sheet.png and frame-over-portrait.png into the
-// --contact-sheets directory. Exit status 0 on success; 1 with a message on
-// standard error on any failure, which fails the build; 2 on bad usage.
+// PAYLOAD_DIR and one per key, painted at twice the size, into PAYLOAD_DIR/2x;
+// the generated embedding sources of both sets into the --embed-sources
+// directory; and the contact sheets and frame composites of both scales into
+// the --contact-sheets directory. Exit status 0 on success; 1 with a message
+// on standard error on any failure, which fails the build; 2 on bad usage.
 
 #include <cstdio>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
-// One asset as the forge made it: its catalogue entry, the painter's image
-// and the payload encoded from it.
+// One asset as the forge made it: its catalogue entry, the scale it was
+// painted at, the painter's image and the payload encoded from it.
 
 #include <QImage>
 
@@ -11,6 +11,7 @@ namespace vm::forge {
 
 struct MadeAsset {
     const design::AssetEntry* asset;
+    int scale = 1;
     QImage painted;
     Bytes payload;
 };

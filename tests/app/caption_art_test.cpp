@@ -8,10 +8,12 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,40 @@ TEST(CaptionArt, BlendsAsQtDrawsTextOnFlatGrounds)
             drawWithQt(qt, qt.rect(), QColor::fromRgb(pen));
             Surface surface = surfaceOf(ours);
             assets::drawCoverageMask(surface, surface.bounds(), art, 0, 0, pen);
+            EXPECT_EQ(ours, qt) << std::hex << "ground " << ground << " pen " << pen << ": "
+                                << firstDifference(ours, qt);
+        }
+    }
+}
+
+// At scale 2 the mask is the caption as Qt draws it on a surface of device
+// pixel ratio 2: twice the box each way, the glyphs drawn at that resolution
+// (not the scale-1 mask doubled), and the same blend.
+TEST(CaptionArt, AtScaleTwoIsQtsDrawTextAtDevicePixelRatioTwo)
+{
+    const assets::CoverageMask once = app::captionArt(kAboutCaption, 1);
+    const assets::CoverageMask twice = app::captionArt(kAboutCaption, 2);
+    ASSERT_FALSE(twice.empty());
+    EXPECT_EQ(twice.width, 2 * once.width);
+    EXPECT_EQ(twice.height, 2 * once.height);
+    EXPECT_TRUE(app::captionArt(kAboutCaption, 3).empty());
+
+    std::vector<std::uint8_t> doubled;
+    for (int y = 0; y < twice.height; ++y)
+        for (int x = 0; x < twice.width; ++x)
+            doubled.push_back(once.coverage[static_cast<std::size_t>(y / 2) * once.width + x / 2]);
+    EXPECT_FALSE(std::equal(doubled.begin(), doubled.end(), twice.coverage.begin(), twice.coverage.end()));
+
+    for (const QRgb ground : {0xffffffffu, 0xff3366ccu}) {
+        for (const QRgb pen : {0xff000000u, 0xffc03020u}) {
+            QImage qt(twice.width, twice.height, QImage::Format_RGB32);
+            qt.fill(ground);
+            QImage ours = qt.copy();
+            qt.setDevicePixelRatio(2);
+            drawWithQt(qt, QRect(0, 0, once.width, once.height), QColor::fromRgb(pen));
+            qt.setDevicePixelRatio(1);
+            Surface surface = surfaceOf(ours);
+            assets::drawCoverageMask(surface, surface.bounds(), twice, 0, 0, pen);
             EXPECT_EQ(ours, qt) << std::hex << "ground " << ground << " pen " << pen << ": "
                                 << firstDifference(ours, qt);
         }

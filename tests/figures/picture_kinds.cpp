@@ -10,10 +10,10 @@ namespace vm::forge::test {
 
 // Only the top-left 497 × 370 of a portrait ever shows; compare there.
 const std::array<PictureKind, 4> kPictureKinds = {{
-    {"portrait", portraitSubjects, paintPortrait, 22, true, 20.0, QRect(0, 0, 497, 370)},
-    {"thumbnail", thumbnailSubjects, paintHeadThumbnail, 22, true, 15.0, QRect()},
-    {"weapon picture", weaponSubjects, paintWeaponPicture, 16, true, 6.0, QRect()},
-    {"theme poem", poemSubjects, paintThemePoem, 4, false, 15.0, QRect()},
+    {"portrait", portraitSubjects, [](std::string_view s) { return paintPortrait(s); }, 22, true, 20.0, QRect(0, 0, 497, 370)},
+    {"thumbnail", thumbnailSubjects, [](std::string_view s) { return paintHeadThumbnail(s); }, 22, true, 15.0, QRect()},
+    {"weapon picture", weaponSubjects, [](std::string_view s) { return paintWeaponPicture(s); }, 16, true, 6.0, QRect()},
+    {"theme poem", poemSubjects, [](std::string_view s) { return paintThemePoem(s); }, 4, false, 15.0, QRect()},
 }};
 
 const PictureKind& pictureKind(std::string_view name)

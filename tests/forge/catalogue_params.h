@@ -1,9 +1,10 @@
 #pragma once
-// The catalogue entries of one format, for value-parameterised tests named
-// after their keys.
+// The catalogue entries at each scale, for value-parameterised tests named
+// after their keys (with "_2x" for the set painted at twice the size).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,20 +13,46 @@
 
 namespace vm::forge::test {
 
-inline std::vector<design::AssetEntry> assetsOf(std::initializer_list<design::Format> formats)
+// A catalogue entry as it stands in the set of `scale`: width and height
+// are its size at that scale, everything else is the catalogue's.
+struct AssetAt : design::AssetEntry {
+    int scale = 1;
+};
+
+inline AssetAt assetAt(const design::AssetEntry& a, int scale)
 {
-    std::vector<design::AssetEntry> out;
-    for (const design::AssetEntry& a : design::kCatalogue)
-        for (design::Format f : formats)
-            if (a.format == f)
-                out.push_back(a);
+    AssetAt at{a, scale};
+    const design::PixelSize size = design::sizeAt(a, scale);
+    at.width = size.width;
+    at.height = size.height;
+    return at;
+}
+
+// The payload file of `a` in its set.
+inline std::vector<std::uint8_t> payloadFile(const AssetAt& a) { return payloadFileAt(a.key, a.scale); }
+
+// Every entry of the given formats (all formats when none is given) at
+// every scale.
+inline std::vector<AssetAt> assetsOf(std::initializer_list<design::Format> formats = {})
+{
+    std::vector<AssetAt> out;
+    for (int scale : design::kScales)
+        for (const design::AssetEntry& a : design::kCatalogue)
+            if (formats.size() == 0 || std::find(formats.begin(), formats.end(), a.format) != formats.end())
+                out.push_back(assetAt(a, scale));
     return out;
 }
 
 struct KeyName {
-    std::string operator()(const testing::TestParamInfo<design::AssetEntry>& info) const
+    std::string operator()(const testing::TestParamInfo<AssetAt>& info) const
     {
-        return testNameOf(info.param.key);
+        std::string name = testNameOf(info.param.key);
+        if (info.param.scale != 1) {
+            name += '_';
+            name += std::to_string(info.param.scale);
+            name += 'x';
+        }
+        return name;
     }
 };
 
@@ -35,3 +62,7 @@ namespace vm::design {
 // gtest prints parameters of failing cases.
 inline void PrintTo(const AssetEntry& a, std::ostream* os) { *os << a.key; }
 }  // namespace vm::design
+
+namespace vm::forge::test {
+inline void PrintTo(const AssetAt& a, std::ostream* os) { *os << a.key << " at scale " << a.scale; }
+}  // namespace vm::forge::test

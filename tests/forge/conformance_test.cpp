@@ -1,6 +1,8 @@
-// Every payload the forge made, read back from its bytes against the
-// catalogue: payload layout, and the facts of each format that the program
-// and other readers rely on.
+// Every payload the forge made, in both sets (the catalogue's size and twice
+// it), read back from its bytes against the catalogue: payload layout, and
+// the facts of each format that the program and other readers rely on. The
+// set at twice the size keeps every rule but the size: the same formats,
+// markers, restart intervals, chunks and layouts.
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -73,12 +75,12 @@ void expectDisplayProfile(ByteView icc)
 
 // --- every payload ----------------------------------------------------------
 
-class PayloadLayout : public testing::TestWithParam<AssetEntry> {};
+class PayloadLayout : public testing::TestWithParam<AssetAt> {};
 
 TEST_P(PayloadLayout, TagAndLengthFitTheFormatAndEndTheFile)
 {
     const AssetEntry& a = GetParam();
-    const auto payload = payloadFile(a.key);
+    const auto payload = payloadFile(GetParam());
     ASSERT_FALSE(payload.empty()) << "no payload file for " << a.key;
     const PayloadParts parts = splitPayload(a.format, payload);
     ASSERT_TRUE(parts.error.empty()) << parts.error;
@@ -100,14 +102,15 @@ TEST_P(PayloadLayout, TagAndLengthFitTheFormatAndEndTheFile)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, PayloadLayout, testing::ValuesIn(design::kCatalogue), KeyName());
+INSTANTIATE_TEST_SUITE_P(Catalogue, PayloadLayout, testing::ValuesIn(assetsOf()), KeyName());
 
 TEST(PayloadLayout, CatalogueCountsByFormat)
 {
-    EXPECT_EQ(assetsOf({Format::Jpeg}).size(), 38u);
-    EXPECT_EQ(assetsOf({Format::Png}).size(), 26u);
-    EXPECT_EQ(assetsOf({Format::Bmp}).size(), 1u);
-    EXPECT_EQ(assetsOf({Format::Glyph}).size(), 27u);
+    const std::size_t sets = std::size(design::kScales);
+    EXPECT_EQ(assetsOf({Format::Jpeg}).size(), 38u * sets);
+    EXPECT_EQ(assetsOf({Format::Png}).size(), 26u * sets);
+    EXPECT_EQ(assetsOf({Format::Bmp}).size(), 1u * sets);
+    EXPECT_EQ(assetsOf({Format::Glyph}).size(), 27u * sets);
 }
 
 // --- JPEG ---------------------------------------------------------------------
@@ -128,11 +131,11 @@ std::string appName(const JpegSegment& s)
     return "APP" + std::to_string(s.marker - 0xE0) + " ?";
 }
 
-class JpegPayload : public testing::TestWithParam<AssetEntry> {
+class JpegPayload : public testing::TestWithParam<AssetAt> {
 protected:
     void SetUp() override
     {
-        payload_ = payloadFile(GetParam().key);
+        payload_ = payloadFile(GetParam());
         const PayloadParts parts = splitPayload(Format::Jpeg, payload_);
         ASSERT_TRUE(parts.error.empty()) << parts.error;
         jpeg_ = readJpeg(parts.stream);
@@ -315,12 +318,12 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, JpegPayload, testing::ValuesIn(assetsOf({For
 
 // --- PNG ----------------------------------------------------------------------
 
-class PngPayload : public testing::TestWithParam<AssetEntry> {};
+class PngPayload : public testing::TestWithParam<AssetAt> {};
 
 TEST_P(PngPayload, ChunksHeaderAndProfile)
 {
     const AssetEntry& a = GetParam();
-    const auto payload = payloadFile(a.key);
+    const auto payload = payloadFile(GetParam());
     const PayloadParts parts = splitPayload(Format::Png, payload);
     ASSERT_TRUE(parts.error.empty()) << parts.error;
     const PngLayout png = readPng(parts.stream);
@@ -373,12 +376,12 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, PngPayload, testing::ValuesIn(assetsOf({Form
 
 // --- BMP pictures and glyphs --------------------------------------------------
 
-class BitmapPayload : public testing::TestWithParam<AssetEntry> {};
+class BitmapPayload : public testing::TestWithParam<AssetAt> {};
 
 TEST_P(BitmapPayload, HeadersDescribeA24BitBottomUpFile)
 {
     const AssetEntry& a = GetParam();
-    const auto payload = payloadFile(a.key);
+    const auto payload = payloadFile(GetParam());
     const PayloadParts parts = splitPayload(a.format, payload);
     ASSERT_TRUE(parts.error.empty()) << parts.error;
     const BmpHeader h = readBmpHeader(parts.stream);
@@ -406,11 +409,14 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, BitmapPayload, testing::ValuesIn(assetsOf({F
 
 TEST(BitmapPayload, UnderlayImage1IsTheSameFileAsThePoemButtonGlyph)
 {
-    const auto underlay = payloadFile("Image1.Picture");
-    const auto glyph = payloadFile("BitBtn24.Glyph");
-    const PayloadParts u = splitPayload(Format::Bmp, underlay), g = splitPayload(Format::Glyph, glyph);
-    ASSERT_FALSE(u.stream.empty());
-    EXPECT_TRUE(std::equal(u.stream.begin(), u.stream.end(), g.stream.begin(), g.stream.end()));
+    for (const int scale : design::kScales) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale);
+        const auto underlay = payloadFileAt("Image1.Picture", scale);
+        const auto glyph = payloadFileAt("BitBtn24.Glyph", scale);
+        const PayloadParts u = splitPayload(Format::Bmp, underlay), g = splitPayload(Format::Glyph, glyph);
+        ASSERT_FALSE(u.stream.empty());
+        EXPECT_TRUE(std::equal(u.stream.begin(), u.stream.end(), g.stream.begin(), g.stream.end()));
+    }
 }
 
 // --- the icon -------------------------------------------------------------------

@@ -97,6 +97,10 @@ TEST(EmbedSources, RejectsWhatCannotBeEmbedded)
     };
     for (const auto& c : cases)
         EXPECT_FALSE(makeEmbedSources(c.files)) << c.what;
+    // The set at twice the size has no icon, and no key twice either.
+    EXPECT_FALSE(makeDoubleEmbedSources({{"", "/p/i", 1, 0}}));
+    EXPECT_FALSE(makeDoubleEmbedSources({{"a.Picture", "/p/a", 1, 0}, {"a.Picture", "/p/b", 1, 0}}));
+    EXPECT_TRUE(makeDoubleEmbedSources({{"a.Picture", "/p/a", 1, 0}}));
 }
 
 // --- file output ------------------------------------------------------------------

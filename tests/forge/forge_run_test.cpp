@@ -36,17 +36,20 @@ ForgeResult runForge(const QStringList& args)
     return r;
 }
 
-std::vector<std::string> namesIn(const fs::path& dir)
+// Every file under `dir`, by its path relative to `dir`.
+std::vector<std::string> filesIn(const fs::path& dir)
 {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir))
-        names.push_back(e.path().filename().string());
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        if (e.is_regular_file())
+            names.push_back(fs::relative(e.path(), dir).string());
     std::sort(names.begin(), names.end());
     return names;
 }
 
 // The build's own run wrote VM_PAYLOAD_DIR; a second run of the same forge,
-// in another process and directory, must write the same bytes.
+// in another process and directory, must write the same bytes: both sets,
+// so painting twice the size never depends on what else ran.
 TEST(ForgeRun, ASecondRunWritesTheSameBytesAsTheBuilds)
 {
     QTemporaryDir dir;
@@ -55,10 +58,11 @@ TEST(ForgeRun, ASecondRunWritesTheSameBytesAsTheBuilds)
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
 
     const fs::path out = dir.filePath("out").toStdString();
-    const std::vector<std::string> names = namesIn(out);
-    EXPECT_EQ(names.size(), design::kCatalogue.size() + 1) << "every key and MAINICON.ico";
+    const std::vector<std::string> names = filesIn(out);
+    EXPECT_EQ(names.size(), 2 * design::kCatalogue.size() + 1) << "every key at both scales and MAINICON.ico";
     for (const auto& asset : design::kCatalogue)
-        EXPECT_TRUE(std::binary_search(names.begin(), names.end(), std::string(asset.key))) << asset.key;
+        for (const std::string& name : {std::string(asset.key), "2x/" + std::string(asset.key)})
+            EXPECT_TRUE(std::binary_search(names.begin(), names.end(), name)) << name;
     for (const std::string& name : names) {
         const auto bytes = readFile(out / name);
         EXPECT_FALSE(bytes.empty()) << name;

@@ -1,7 +1,8 @@
-// The payloads read by decoders that are not ours: djpeg and libjpeg for the
-// JPEG pictures, pngcheck and libpng for the PNG pictures, Qt's BMP and ICO
-// readers for the bitmaps and the icon. What they decode must be what the
-// painter painted (exactly, or for JPEG within a close error bound).
+// The payloads of both sets read by decoders that are not ours: djpeg and
+// libjpeg for the JPEG pictures, pngcheck and libpng for the PNG pictures,
+// Qt's BMP and ICO readers for the bitmaps and the icon. What they decode
+// must be what the painter painted at that scale (exactly, or for JPEG within
+// a close error bound).
 
 #include <gtest/gtest.h>
 
@@ -68,14 +69,14 @@ double psnr(const QImage& a, const QImage& b)
 
 // --- JPEG ---------------------------------------------------------------------
 
-class JpegOracle : public testing::TestWithParam<AssetEntry> {};
+class JpegOracle : public testing::TestWithParam<AssetAt> {};
 
 TEST_P(JpegOracle, DjpegDecodesItCloseToThePaintedPicture)
 {
-    const AssetEntry& a = GetParam();
+    const AssetAt& a = GetParam();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const auto payload = payloadFile(a.key);
+    const auto payload = payloadFile(GetParam());
     const QString in = writeTemp(dir, "in.jpg", splitPayload(Format::Jpeg, payload).stream);
     const QString out = dir.filePath("out.ppm");
     QString err;
@@ -86,9 +87,10 @@ TEST_P(JpegOracle, DjpegDecodesItCloseToThePaintedPicture)
     ASSERT_FALSE(decoded.isNull());
     ASSERT_EQ(decoded.width(), a.width);
     ASSERT_EQ(decoded.height(), a.height);
-    // Quality 92 without chroma subsampling keeps painted art well above 30 dB;
-    // swapped channels, a flipped picture or a wrong colour transform fall far below.
-    EXPECT_GT(psnr(decoded, painted(a.key)), 30.0);
+    // Quality 92 (85 at twice the size) without chroma subsampling keeps
+    // painted art well above 30 dB; swapped channels, a flipped picture or a
+    // wrong colour transform fall far below.
+    EXPECT_GT(psnr(decoded, painted(a.key, a.scale)), 30.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, JpegOracle, testing::ValuesIn(assetsOf({Format::Jpeg})), KeyName());
@@ -111,13 +113,13 @@ QImage decodeWithLibpng(std::span<const std::uint8_t> stream, std::string* error
     return out;
 }
 
-class PngOracle : public testing::TestWithParam<AssetEntry> {};
+class PngOracle : public testing::TestWithParam<AssetAt> {};
 
 TEST_P(PngOracle, PngcheckFindsNoError)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const auto payload = payloadFile(GetParam().key);
+    const auto payload = payloadFile(GetParam());
     const QString file = writeTemp(dir, "p.png", splitPayload(Format::Png, payload).stream);
     QString out;
     EXPECT_EQ(run(VM_PNGCHECK, {"-q", file}, &out), 0) << out.toStdString();
@@ -125,18 +127,18 @@ TEST_P(PngOracle, PngcheckFindsNoError)
 
 TEST_P(PngOracle, LibpngDecodesExactlyThePaintedPixels)
 {
-    const auto payload = payloadFile(GetParam().key);
+    const auto payload = payloadFile(GetParam());
     std::string error;
     const QImage decoded = decodeWithLibpng(splitPayload(Format::Png, payload).stream, &error);
     ASSERT_FALSE(decoded.isNull()) << error;
-    EXPECT_EQ(firstDifference(decoded, painted(GetParam().key)), "");
+    EXPECT_EQ(firstDifference(decoded, painted(GetParam().key, GetParam().scale)), "");
 }
 
 // Our own PNG decoder, as the program uses it, agrees with libpng and the
 // painter to the last bit of alpha.
 TEST_P(PngOracle, OurDecoderReadsTheSamePixelsAsLibpng)
 {
-    const auto payload = payloadFile(GetParam().key);
+    const auto payload = payloadFile(GetParam());
     const auto stream = splitPayload(Format::Png, payload).stream;
     const Result<png::Decoded> decoded = png::decodeDetailed(stream);
     ASSERT_TRUE(decoded) << decoded.error().message;
@@ -160,16 +162,16 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, PngOracle, testing::ValuesIn(assetsOf({Forma
 
 // --- BMP and the icon -----------------------------------------------------------
 
-class BitmapOracle : public testing::TestWithParam<AssetEntry> {};
+class BitmapOracle : public testing::TestWithParam<AssetAt> {};
 
 TEST_P(BitmapOracle, QtReadsExactlyThePaintedPixels)
 {
-    const AssetEntry& a = GetParam();
-    const auto payload = payloadFile(a.key);
+    const AssetAt& a = GetParam();
+    const auto payload = payloadFile(GetParam());
     const auto file = splitPayload(a.format, payload).stream;
     const QImage decoded = QImage::fromData(file.data(), static_cast<int>(file.size()), "BMP");
     ASSERT_FALSE(decoded.isNull());
-    EXPECT_EQ(firstDifference(decoded.convertToFormat(QImage::Format_ARGB32), painted(a.key)), "");
+    EXPECT_EQ(firstDifference(decoded.convertToFormat(QImage::Format_ARGB32), painted(a.key, a.scale)), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, BitmapOracle, testing::ValuesIn(assetsOf({Format::Bmp, Format::Glyph})),
@@ -177,12 +179,12 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, BitmapOracle, testing::ValuesIn(assetsOf({Fo
 
 // The program's own picture engine makes every payload into a picture (or
 // glyph) of the catalogue size and kind, and draws it without error.
-class ProgramReader : public testing::TestWithParam<AssetEntry> {};
+class ProgramReader : public testing::TestWithParam<AssetAt> {};
 
 TEST_P(ProgramReader, MakesAndDrawsEveryPayload)
 {
-    const AssetEntry& a = GetParam();
-    const auto payload = payloadFile(a.key);
+    const AssetAt& a = GetParam();
+    const auto payload = payloadFile(GetParam());
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(a.width) * a.height, 0xff000000u);
     Surface surface{pixels.data(), a.width, a.height, a.width};
     if (a.format == Format::Glyph) {
@@ -190,7 +192,7 @@ TEST_P(ProgramReader, MakesAndDrawsEveryPayload)
         ASSERT_TRUE(g) << g.error().message;
         EXPECT_EQ(g.value().width(), a.width);
         EXPECT_EQ(g.value().height(), a.height);
-        const QRgb bottomLeft = painted(a.key).pixel(0, a.height - 1);
+        const QRgb bottomLeft = painted(a.key, a.scale).pixel(0, a.height - 1);
         EXPECT_EQ(g.value().transparentColor(), bottomLeft & 0xffffffu);
         return;
     }
@@ -208,7 +210,7 @@ TEST_P(ProgramReader, MakesAndDrawsEveryPayload)
     EXPECT_FALSE(error) << error->message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, ProgramReader, testing::ValuesIn(design::kCatalogue), KeyName());
+INSTANTIATE_TEST_SUITE_P(Catalogue, ProgramReader, testing::ValuesIn(assetsOf()), KeyName());
 
 TEST(IconOracle, QtReadsExactlyThePaintedIcon)
 {

@@ -18,6 +18,17 @@ std::vector<std::uint8_t> readFile(const std::filesystem::path& path);
 inline std::filesystem::path payloadDir() { return VM_PAYLOAD_DIR; }
 inline std::vector<std::uint8_t> payloadFile(std::string_view key) { return readFile(payloadDir() / key); }
 
+// The payload files of the set painted at `scale`: PAYLOAD_DIR at 1,
+// PAYLOAD_DIR/2x at 2.
+inline std::filesystem::path payloadDirAt(int scale)
+{
+    return scale == 1 ? payloadDir() : payloadDir() / (std::to_string(scale) + "x");
+}
+inline std::vector<std::uint8_t> payloadFileAt(std::string_view key, int scale)
+{
+    return readFile(payloadDirAt(scale) / key);
+}
+
 // A payload split by its layout: the tag (empty for a glyph), the length
 // field when the layout has one, and the stream (the bytes after the tag and
 // length). `error` tells what does not fit the layout.

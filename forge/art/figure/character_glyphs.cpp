@@ -20,24 +20,26 @@ namespace {
 int grey(QRgb c) { return (77 * qRed(c) + 150 * qGreen(c) + 29 * qBlue(c) + 128) >> 8; }
 
 // How far the bottom-left grey may be moved, and how many other pixels may
-// share the grey it lands on.
+// share the grey it lands on, per logical pixel's worth of device pixels.
 constexpr int kMaxShift = 16;
 constexpr int kMaxSharers = 4;
+constexpr int kMaxKeyed = 25;
 
 }  // namespace
 
-QImage paintCharacterGlyph(std::string_view button)
+QImage paintCharacterGlyph(std::string_view button, int scale)
 {
     const design::CastMember* member = design::castOfButton(design::findControl(button));
     if (!member)
         throw std::runtime_error("painter: " + std::string(button) + " is not a character button");
     const std::string_view character = member->name;
 
-    const QImage colour = cachedHeadThumbnail(character);
-    if (colour.width() != kThumbSize || colour.height() != kThumbSize)
+    const QImage colour = cachedHeadThumbnail(character, scale);
+    if (colour.width() != kThumbSize * scale || colour.height() != kThumbSize * scale)
         throw std::runtime_error("painter: the head thumbnail of " + std::string(character) +
-                                 " is not 50x50");
+                                 " is not 50x50 at scale " + std::to_string(scale));
     QImage glyph(colour.size(), QImage::Format_ARGB32);
+    glyph.setDevicePixelRatio(scale);
     std::array<int, 256> count{};
     for (int y = 0; y < glyph.height(); ++y)
         for (int x = 0; x < glyph.width(); ++x) {
@@ -47,7 +49,9 @@ QImage paintCharacterGlyph(std::string_view button)
         }
 
     // Choose the bottom-left grey: near its own tone, shared with as few
-    // other pixels as possible.
+    // other pixels as possible. Counts are weighed per logical pixel, so the
+    // choice weighs the same at every scale.
+    const int area = scale * scale;
     const QPoint corner(0, glyph.height() - 1);
     const int own = qRed(glyph.pixel(corner));
     --count[static_cast<size_t>(own)];
@@ -58,13 +62,13 @@ QImage paintCharacterGlyph(std::string_view button)
             if (g < 0 || g > 255)
                 continue;
             const int sharers = count[static_cast<size_t>(g)];
-            const int cost = (sharers > kMaxSharers ? 1000 : 0) + sharers * 3 + shift;
+            const int cost = (sharers > kMaxSharers * area ? 1000 * area : 0) + sharers * 3 + shift * area;
             if (cost < bestCost) {
                 bestCost = cost;
                 best = g;
             }
         }
-    if (count[static_cast<size_t>(best)] > 25)
+    if (count[static_cast<size_t>(best)] > kMaxKeyed * area)
         throw std::runtime_error("painter: no rare grey for the transparent colour of " +
                                  std::string(button) + ".Glyph");
     glyph.setPixel(corner, qRgb(best, best, best));

@@ -18,9 +18,9 @@ void paintFigure(QPainter& p, const Look& look);
 // `detail` false leaves out the small scattered things (thumbnails).
 void paintBackdrop(QPainter& p, const Look& look, double width, double height, bool detail);
 
-// The 50 × 50 head-and-shoulders thumbnail of `look` (paintHeadThumbnail by
-// roster row).
-QImage paintThumbnail(const Look& look);
+// The 50 × 50 head-and-shoulders thumbnail of `look` at `scale`
+// (paintHeadThumbnail by roster row).
+QImage paintThumbnail(const Look& look, int scale);
 
 // The snow, embers, petals... that drift in front of the figure.
 void paintParticles(QPainter& p, const Look& look, double width, double height);

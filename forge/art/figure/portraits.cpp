@@ -76,12 +76,12 @@ void letterName(QPainter& p, const Look& look, double height)
 
 }  // namespace
 
-QImage paintPortrait(std::string_view character)
+QImage paintPortrait(std::string_view character, int scale)
 {
     const Look& look = lookNamed(character);
     const QSize size = portraitSizeOf(look);
     const int width = size.width(), height = size.height();
-    QImage img = newCanvas(width, height, Qt::black, QImage::Format_ARGB32);
+    QImage img = newCanvas(width, height, scale, Qt::black, QImage::Format_ARGB32);
     {
         QPainter p(&img);
         prepare(p);
@@ -97,9 +97,10 @@ QImage paintPortrait(std::string_view character)
         // The hidden columns on the right continue the picture's last column.
         p.end();
     }
-    for (int y = 0; y < height; ++y) {
+    const int shown = static_cast<int>(kShownWidth) * scale;
+    for (int y = 0; y < img.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = static_cast<int>(kShownWidth); x < width; ++x) line[x] = line[static_cast<int>(kShownWidth) - 1];
+        for (int x = shown; x < img.width(); ++x) line[x] = line[shown - 1];
     }
     vignette(img, 0.35);
     addGrain(img, seedOf(castOf(look).name), 3);
@@ -108,12 +109,12 @@ QImage paintPortrait(std::string_view character)
 
 namespace figart {
 
-QImage paintThumbnail(const Look& look)
+QImage paintThumbnail(const Look& look, int scale)
 {
     // Painted at four times the size and reduced, so the small features
     // (eyes, mouth) come out as smooth shapes rather than broken pixels.
     constexpr int kScale = 4, kSize = 50;
-    QImage big = newCanvas(kSize * kScale, kSize * kScale, Qt::black, QImage::Format_ARGB32);
+    QImage big = newCanvas(kSize * kScale, kSize * kScale, scale, Qt::black, QImage::Format_ARGB32);
     {
         QPainter p(&big);
         prepare(p);
@@ -138,12 +139,17 @@ QImage paintThumbnail(const Look& look)
         p.scale(0.205, 0.205);
         paintFigure(p, look);
     }
-    return big.scaled(kSize, kSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_ARGB32);
+    QImage small = big.scaled(kSize * scale, kSize * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       .convertToFormat(QImage::Format_ARGB32);
+    small.setDevicePixelRatio(scale);
+    return small;
 }
 
 }  // namespace figart
 
-QImage paintHeadThumbnail(std::string_view character) { return paintThumbnail(lookNamed(character)); }
+QImage paintHeadThumbnail(std::string_view character, int scale)
+{
+    return paintThumbnail(lookNamed(character), scale);
+}
 
 }  // namespace vm::forge

@@ -8,16 +8,15 @@
 
 namespace vm::forge {
 
-const QImage& cachedHeadThumbnail(std::string_view character)
+const QImage& cachedHeadThumbnail(std::string_view character, int scale)
 {
     static std::mutex lock;
-    static std::map<std::string, QImage, std::less<>> cache;
+    static std::map<std::pair<std::string, int>, QImage> cache;
     const std::lock_guard<std::mutex> guard(lock);
-    auto it = cache.find(character);
+    const std::pair<std::string, int> key(character, scale);
+    auto it = cache.find(key);
     if (it == cache.end())
-        it = cache.emplace(std::string(character),
-                           paintHeadThumbnail(character).convertToFormat(QImage::Format_ARGB32))
-                 .first;
+        it = cache.emplace(key, paintHeadThumbnail(character, scale).convertToFormat(QImage::Format_ARGB32)).first;
     return it->second;
 }
 

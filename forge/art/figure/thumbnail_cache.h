@@ -7,8 +7,9 @@
 
 namespace vm::forge {
 
-// paintHeadThumbnail(character) as Format_ARGB32, painted on first request
-// and then kept for the life of the process.
-const QImage& cachedHeadThumbnail(std::string_view character);
+// paintHeadThumbnail(character, scale) as Format_ARGB32, painted on first
+// request and then kept for the life of the process. Safe to call from
+// several threads.
+const QImage& cachedHeadThumbnail(std::string_view character, int scale);
 
 }  // namespace vm::forge

@@ -13,11 +13,11 @@
 
 namespace vm::forge {
 
-QImage paintExitGlyph()
+QImage paintExitGlyph(int scale)
 {
     constexpr int kSize = 65;
     constexpr QRgb kKey = 0xF8EDED;
-    QImage c = kit::newCanvas(kSize, kSize, QColor(0xF7, 0xEC, 0xEC));
+    QImage c = kit::newCanvas(kSize, kSize, scale, QColor(0xF7, 0xEC, 0xEC));
     const QRectF tile(0, 0, kSize, kSize);
     {
         QPainter p(&c);

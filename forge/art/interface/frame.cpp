@@ -41,15 +41,17 @@ constexpr QRect kLedger{478, 588, 542, 60};  // light strip holding the feature 
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
+const QRect kFrame{0, 0, kWidth, kHeight};
+
 void paintGround(QImage& c)
 {
-    kit::paintPaper(c, c.rect(), kParchment, 0xF3A3u, 7.0f, 3.0f);
+    kit::paintPaper(c, kFrame, kParchment, 0xF3A3u, 7.0f, 3.0f);
     QPainter p(&c);
     kit::prepare(p);
     QRadialGradient vignette(QPointF(300, 380), 760);
     vignette.setColorAt(0.55, QColor(120, 84, 40, 0));
     vignette.setColorAt(1.0, QColor(120, 84, 40, 70));
-    p.fillRect(c.rect(), vignette);
+    p.fillRect(kFrame, vignette);
     p.end();
     // Faint hills along the foot of the grid, behind the last rows.
     kit::paintHills(c, QRectF(0, 540, kGridRight - 2, 100),
@@ -62,16 +64,20 @@ void paintGround(QImage& c)
 
 void paintBanner(QImage& c)
 {
-    // Ink-wash indigo: the band's tone drifts like washed pigment.
-    for (int y = 0; y < kBannerBottom; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(c.scanLine(y));
-        for (int x = 0; x < kWidth; ++x) {
-            const float n = kit::fractalNoise(x / 140.0f, y / 38.0f, 0xB40Bu, 4);
-            const float speck = kit::latticeValue(x, y, 0xB5u) - 0.5f;
+    // Ink-wash indigo: the band's tone drifts like washed pigment; the
+    // specks belong to the logical pixels.
+    const int s = kit::scaleOf(c);
+    for (int dy = 0; dy < kBannerBottom * s; ++dy) {
+        auto* row = reinterpret_cast<QRgb*>(c.scanLine(dy));
+        const double y = kit::sampleOf(dy, s);
+        for (int dx = 0; dx < kWidth * s; ++dx) {
+            const float x = static_cast<float>(kit::sampleOf(dx, s));
+            const float n = kit::fractalNoise(x / 140.0f, static_cast<float>(y) / 38.0f, 0xB40Bu, 4);
+            const float speck = kit::latticeValue(kit::cellOf(dx, s), kit::cellOf(dy, s), 0xB5u) - 0.5f;
             const double t = std::clamp(0.15 + 1.1 * (n - 0.35) + 0.25 * y / kBannerBottom, 0.0, 1.0);
             const QColor col = kit::mix(kIndigoNight, kIndigo, t);
             auto ch = [speck](int v) { return std::clamp(static_cast<int>(v + speck * 5), 0, 255); };
-            row[x] = qRgb(ch(col.red()), ch(col.green()), ch(col.blue()));
+            row[dx] = qRgb(ch(col.red()), ch(col.green()), ch(col.blue()));
         }
     }
     QPainter p(&c);
@@ -240,7 +246,7 @@ void paintCell(QImage& c, const design::CastMember& cast)
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(at, QSizeF(kThumbSize, kThumbSize)).adjusted(-1.5, -1.5, 1.5, 1.5));
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.drawImage(at, cachedHeadThumbnail(cast.name));
+    p.drawImage(at, cachedHeadThumbnail(cast.name, kit::scaleOf(c)));
     p.end();
 
     // The name above the button.
@@ -367,23 +373,27 @@ void paintLedger(QImage& c)
     q.fillPath(diamond, kCinnabar);
 }
 
-// The haze's opacity at a pixel of its strip, before rounding: brightest
-// just under the heading, dying away downward and toward both ends.
-double hazeField(int x, int y)
+// The haze's opacity at a point (x, y) of its strip that stands for a pixel,
+// before rounding: brightest just under the heading, dying away downward and
+// toward both ends.
+double hazeField(double x, double y)
 {
     const QRect h = fw::kHaze;
     const double u = (x - h.left() + 0.5) / h.width();
     const double ends = std::clamp(std::min(u, 1.0 - u) / 0.16, 0.0, 1.0);
     const double taper = ends * ends * (3 - 2 * ends);
     const double fall = std::exp(-(y - h.top()) / 3.2);
-    const double cloud = 0.55 + 0.9 * kit::fractalNoise(x / 11.0f, y / 4.0f, 0x4A2Eu, 3);
+    const double cloud = 0.55 + 0.9 * kit::fractalNoise(static_cast<float>(x) / 11.0f, static_cast<float>(y) / 4.0f,
+                                                        0x4A2Eu, 3);
     return 32.0 * taper * fall * cloud;
 }
 
 // Cuts the portrait window into the finished frame: the rounded opening,
-// its rim and the haze. Everything else stays opaque.
+// its rim and the haze. Everything else stays opaque. The rim and the
+// glints are whole logical pixels at every scale.
 void cutPortraitWindow(QImage& img)
 {
+    const int s = kit::scaleOf(img);
     const QRect o = fw::kOpening;
     const QRectF shape(o);
     const int straightTop = o.top() + static_cast<int>(fw::kCornerRadius);
@@ -394,12 +404,20 @@ void cutPortraitWindow(QImage& img)
         const QRgb c = img.pixel(x, y);
         img.setPixel(x, y, qRgba(qRed(c), qGreen(c), qBlue(c), a));
     };
-    for (int y = o.top(); y <= o.bottom(); ++y) {
-        for (int x = o.left(); x <= o.right(); ++x) {
+    // Every device pixel of the logical pixel (x, y).
+    auto forCell = [s](int x, int y, auto&& f) {
+        for (int j = 0; j < s; ++j)
+            for (int i = 0; i < s; ++i)
+                f(x * s + i, y * s + j);
+    };
+    const QRect d = kit::toDevice(o, s);
+    for (int y = d.top(); y <= d.bottom(); ++y) {
+        for (int x = d.left(); x <= d.right(); ++x) {
             const int a = static_cast<int>(
-                std::lround(255.0 * (1.0 - kit::roundedCoverage(shape, fw::kCornerRadius, x, y))));
-            if (a == 0 && fw::kHaze.contains(x, y)) {
-                const int h = std::min(fw::kHazeMaxAlpha, static_cast<int>(std::lround(hazeField(x, y))));
+                std::lround(255.0 * (1.0 - kit::roundedCoverage(shape, fw::kCornerRadius, x, y, s))));
+            if (a == 0 && fw::kHaze.contains(kit::cellOf(x, s), kit::cellOf(y, s))) {
+                const double field = hazeField(kit::sampleOf(x, s), kit::sampleOf(y, s));
+                const int h = std::min(fw::kHazeMaxAlpha, static_cast<int>(std::lround(field)));
                 img.setPixel(x, y, qRgba(255, 255, 255, h));
                 continue;
             }
@@ -412,21 +430,21 @@ void cutPortraitWindow(QImage& img)
         const int x = fw::kHaze.left() + 24 + static_cast<int>(rng.range(0, fw::kHaze.width() - 48));
         const int y = fw::kHaze.top() + static_cast<int>(rng.range(0, 6));
         const int a = static_cast<int>(rng.range(120, fw::kHazeMaxAlpha + 1));
-        img.setPixel(x, y, qRgba(255, 255, 255, a));
+        forCell(x, y, [&](int dx, int dy) { img.setPixel(dx, dy, qRgba(255, 255, 255, a)); });
     }
     for (int y = straightTop; y <= straightBottom; ++y) {
-        setAlpha(o.left() - 1, y, fw::kLeftRimAlpha);
-        setAlpha(o.right() + 1, y, fw::kRightRimAlpha);
+        forCell(o.left() - 1, y, [&](int dx, int dy) { setAlpha(dx, dy, fw::kLeftRimAlpha); });
+        forCell(o.right() + 1, y, [&](int dx, int dy) { setAlpha(dx, dy, fw::kRightRimAlpha); });
     }
     for (int x = straightLeft; x <= straightRight; ++x)
-        setAlpha(x, o.top() - 1, fw::kTopRimAlpha);
+        forCell(x, o.top() - 1, [&](int dx, int dy) { setAlpha(dx, dy, fw::kTopRimAlpha); });
 }
 
 }  // namespace
 
-QImage paintFrame()
+QImage paintFrame(int scale)
 {
-    QImage c = kit::newCanvas(kWidth, kHeight, kParchment);
+    QImage c = kit::newCanvas(kWidth, kHeight, scale, kParchment);
     paintGround(c);
     paintBanner(c);
     paintTitle(c);

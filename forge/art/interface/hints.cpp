@@ -27,23 +27,22 @@ struct HintText {
 constexpr HintText kPortraitHint{363, 102, design::kPortraitHint, 0};
 constexpr HintText kWeaponHint{364, 102, design::kWeaponHint, 2};
 
-// How much of the glow survives at (x, y): nothing on the border, all of it
-// a few pixels in.
-double borderFade(const HintText& h, int x, int y)
+// How much of the glow survives at the point (x, y) that stands for a
+// pixel: nothing on the border, all of it a few pixels in.
+double borderFade(const HintText& h, double x, double y)
 {
     constexpr double kRamp = 7.0;
     const double right = h.width - 1 - h.fadeRight - x;
-    const double d = std::min({static_cast<double>(x), static_cast<double>(y),
-                               static_cast<double>(h.height - 1 - y), right});
+    const double d = std::min({x, y, h.height - 1 - y, right});
     if (d <= 0)
         return 0.0;
     const double t = std::min(1.0, d / kRamp);
     return t * t * (3 - 2 * t);
 }
 
-QImage paintHint(const HintText& h)
+QImage paintHint(const HintText& h, int scale)
 {
-    QImage c = kit::newCanvas(h.width, h.height);
+    QImage c = kit::newCanvas(h.width, h.height, scale);
     const QFont kai = artFont(Face::Kai, 32);
     const double cx = (h.width - 1 - h.fadeRight) / 2.0;
     const struct {
@@ -59,17 +58,17 @@ QImage paintHint(const HintText& h)
         kit::paintLettering(c, word, kit::indigoInk(box.top(), box.bottom()),
                             {QColor(255, 246, 222), 1, 3.0, 2.4}, QColor(20, 27, 52, 120), 0.5);
     }
-    kit::scaleAlpha(c, [&h](int x, int y) {
-        if (h.fadeRight > 0 && x >= h.width - h.fadeRight)
+    kit::scaleAlpha(c, [&h, scale](int x, int y) {
+        if (h.fadeRight > 0 && kit::cellOf(x, scale) >= h.width - h.fadeRight)
             return 0.0;
-        return borderFade(h, x, y);
+        return borderFade(h, kit::sampleOf(x, scale), kit::sampleOf(y, scale));
     });
     return kit::toStraight(c);
 }
 
 }  // namespace
 
-QImage paintPortraitHint() { return paintHint(kPortraitHint); }
-QImage paintWeaponHint() { return paintHint(kWeaponHint); }
+QImage paintPortraitHint(int scale) { return paintHint(kPortraitHint, scale); }
+QImage paintWeaponHint(int scale) { return paintHint(kWeaponHint, scale); }
 
 }  // namespace vm::forge

@@ -192,7 +192,7 @@ void paintRibbon(QImage& c)
 
 QImage paintEmblemIcon()
 {
-    QImage c = kit::newCanvas(kSize, kSize);
+    QImage c = kit::newCanvas(kSize, kSize, 1);
     QPainterPath badge;
     badge.addEllipse(kCentre, kBadge, kBadge);
     paintNight(c, badge);

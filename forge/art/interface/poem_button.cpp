@@ -50,9 +50,9 @@ void paintPlumTwig(QImage& c)
 
 }  // namespace
 
-QImage paintPoemGlyph()
+QImage paintPoemGlyph(int scale)
 {
-    QImage c = kit::newCanvas(kWidth, kHeight, Qt::white);
+    QImage c = kit::newCanvas(kWidth, kHeight, scale, Qt::white);
     const QRectF panel(0, 0, kWidth, kHeight);
     kit::paintPaper(c, QRect(0, 0, kWidth, kHeight), palette::kRicePaper, 0x9E11u, 3.0f, 2.0f);
     // Paper was laid over the whole tile: give the corners back their white.
@@ -90,8 +90,8 @@ QImage paintPoemGlyph()
 
     QImage glyph = kit::toStraight(c);
     // White only where the rounded panel leaves the tile bare.
-    key_colour::keepOnly(glyph, 0xFFFFFF, [&panel](int x, int y) {
-        return kit::roundedCoverage(panel, kRadius, x, y) == 0.0;
+    key_colour::keepOnly(glyph, 0xFFFFFF, [&panel, scale](int x, int y) {
+        return kit::roundedCoverage(panel, kRadius, x, y, scale) == 0.0;
     });
     return glyph;
 }

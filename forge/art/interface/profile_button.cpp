@@ -44,19 +44,19 @@ QPainterPath gear(QPointF centre, double outer, double inner, int teeth, double 
 
 }  // namespace
 
-QImage paintProfileGlyph()
+QImage paintProfileGlyph(int scale)
 {
     constexpr int kWidth = 43;
     constexpr int kHeight = 44;
     constexpr QRgb kKey = 0xD3D3D3;
-    QImage c = kit::newCanvas(kWidth, kHeight, QColor(0xD3, 0xD3, 0xD3));
+    QImage c = kit::newCanvas(kWidth, kHeight, scale, QColor(0xD3, 0xD3, 0xD3));
     {
         QPainter p(&c);
         kit::prepare(p);
         QRadialGradient stone(QPointF(20, 16), 34);
         stone.setColorAt(0.0, QColor(236, 232, 222));
         stone.setColorAt(1.0, QColor(206, 204, 198));
-        p.fillRect(c.rect(), stone);
+        p.fillRect(QRect(0, 0, kWidth, kHeight), stone);
     }
     const QPainterPath cog = gear(QPointF(18.5, 18.5), 16.5, 12.5, 9, 5.0);
     kit::paintSoftShape(c, cog.translated(1, 1.5), QColor(80, 56, 10), 2, 0.7);

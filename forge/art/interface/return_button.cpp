@@ -36,9 +36,9 @@ int edgeAlpha(double d)
 
 }  // namespace
 
-QImage paintReturnUnderlay()
+QImage paintReturnUnderlay(int scale)
 {
-    QImage c = kit::newCanvas(kSize, kSize, QColor(30, 62, 150));
+    QImage c = kit::newCanvas(kSize, kSize, scale, QColor(30, 62, 150));
     const QPointF centre(kCentre, kCentre);
     {
         QPainter p(&c);
@@ -49,7 +49,7 @@ QImage paintReturnUnderlay()
         lacquer.setColorAt(1.0, QColor(22, 46, 118));
         p.setPen(Qt::NoPen);
         p.setBrush(lacquer);
-        p.drawRect(c.rect());
+        p.drawRect(QRect(0, 0, kSize, kSize));
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(palette::kGoldLight, 1.4));
         p.drawEllipse(centre, 16.4, 16.4);
@@ -62,18 +62,18 @@ QImage paintReturnUnderlay()
                         QColor(255, 250, 238), 0.5);
 
     QImage img = kit::toStraight(c);
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            const double d = std::hypot(x + 0.5 - kCentre, y + 0.5 - kCentre);
+    for (int y = 0; y < kSize * scale; ++y)
+        for (int x = 0; x < kSize * scale; ++x) {
+            const double d = std::hypot(kit::centreOf(x, scale) - kCentre, kit::centreOf(y, scale) - kCentre);
             const QRgb v = img.pixel(x, y);
             img.setPixel(x, y, qRgba(qRed(v), qGreen(v), qBlue(v), edgeAlpha(d)));
         }
     return img;
 }
 
-QImage paintReturnGlyph()
+QImage paintReturnGlyph(int scale)
 {
-    const QImage disc = paintReturnUnderlay();
+    const QImage disc = paintReturnUnderlay(scale);
     QImage glyph = key_colour::over(disc, qRgb(255, 255, 255));
     key_colour::keepOnly(glyph, 0xFFFFFF,
                          [&disc](int x, int y) { return qAlpha(disc.pixel(x, y)) == 0; });

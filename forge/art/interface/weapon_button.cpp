@@ -60,9 +60,9 @@ void paintSword(QImage& c)
 
 }  // namespace
 
-QImage paintWeaponUnderlay()
+QImage paintWeaponUnderlay(int scale)
 {
-    QImage c = kit::newCanvas(kWidth, kHeight, palette::kIndigoNight);
+    QImage c = kit::newCanvas(kWidth, kHeight, scale, palette::kIndigoNight);
     const QRectF panel(0, 0, kWidth, kHeight);
     {
         QPainter p(&c);
@@ -71,7 +71,7 @@ QImage paintWeaponUnderlay()
         ink.setColorAt(0.0, palette::kIndigoMid);
         ink.setColorAt(0.45, palette::kIndigo);
         ink.setColorAt(1.0, palette::kIndigoNight);
-        p.fillRect(c.rect(), ink);
+        p.fillRect(QRect(0, 0, kWidth, kHeight), ink);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(palette::kGold, 1.2));
         p.drawPath(kit::roundedRect(panel.adjusted(2.6, 2.6, -2.6, -2.6), kRadius - 2.6));
@@ -88,20 +88,22 @@ QImage paintWeaponUnderlay()
     // Nothing pure white but the glint.
     key_colour::keepOnly(img, 0xFFFFFF, [](int, int) { return false; });
     for (const QPoint& g : kGlint)
-        img.setPixel(g, qRgb(255, 255, 255));
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
+        for (int j = 0; j < scale; ++j)
+            for (int i = 0; i < scale; ++i)
+                img.setPixel(g.x() * scale + i, g.y() * scale + j, qRgb(255, 255, 255));
+    for (int y = 0; y < kHeight * scale; ++y)
+        for (int x = 0; x < kWidth * scale; ++x) {
             const int a = static_cast<int>(
-                std::lround(255.0 * kit::roundedCoverage(panel, kRadius, x, y)));
+                std::lround(255.0 * kit::roundedCoverage(panel, kRadius, x, y, scale)));
             const QRgb v = img.pixel(x, y);
             img.setPixel(x, y, qRgba(qRed(v), qGreen(v), qBlue(v), a));
         }
     return img;
 }
 
-QImage paintWeaponGlyph()
+QImage paintWeaponGlyph(int scale)
 {
-    const QImage panel = paintWeaponUnderlay();
+    const QImage panel = paintWeaponUnderlay(scale);
     QImage glyph = key_colour::over(panel, qRgb(255, 255, 255));
     key_colour::keepOnly(glyph, 0xFFFFFF, [&panel](int x, int y) {
         const QRgb v = panel.pixel(x, y);

@@ -1,14 +1,26 @@
 #include "forge/art/kit/canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vm::forge::kit {
 
-QImage newCanvas(int width, int height, QColor fill, QImage::Format format)
+QImage newCanvas(int width, int height, int scale, QColor fill, QImage::Format format)
 {
-    QImage img(width, height, format);
+    QImage img(width * scale, height * scale, format);
+    img.setDevicePixelRatio(scale);
     img.fill(fill);
     return img;
+}
+
+int scaleOf(const QImage& canvas)
+{
+    return static_cast<int>(std::lround(canvas.devicePixelRatio()));
+}
+
+QRect toDevice(const QRect& logical, int scale)
+{
+    return {logical.x() * scale, logical.y() * scale, logical.width() * scale, logical.height() * scale};
 }
 
 QImage toStraight(const QImage& canvas)
@@ -30,23 +42,26 @@ QPainterPath roundedRect(const QRectF& r, double radius)
     return path;
 }
 
-double roundedCoverage(const QRectF& r, double radius, int x, int y)
+double roundedCoverage(const QRectF& r, double radius, int x, int y, int scale)
 {
+    // The device pixel's extent in logical units: [x0, x1) × [y0, y1).
+    const double s = scale;
+    const double x0 = x / s, x1 = (x + 1) / s, y0 = y / s, y1 = (y + 1) / s;
     // Away from the corners a pixel is simply in or out.
-    const bool inRect = x >= r.left() && x + 1 <= r.right() && y >= r.top() && y + 1 <= r.bottom();
-    const bool outRect = x + 1 <= r.left() || x >= r.right() || y + 1 <= r.top() || y >= r.bottom();
+    const bool inRect = x0 >= r.left() && x1 <= r.right() && y0 >= r.top() && y1 <= r.bottom();
+    const bool outRect = x1 <= r.left() || x0 >= r.right() || y1 <= r.top() || y0 >= r.bottom();
     if (outRect)
         return 0.0;
-    const bool straightX = x >= r.left() + radius && x + 1 <= r.right() - radius;
-    const bool straightY = y >= r.top() + radius && y + 1 <= r.bottom() - radius;
+    const bool straightX = x0 >= r.left() + radius && x1 <= r.right() - radius;
+    const bool straightY = y0 >= r.top() + radius && y1 <= r.bottom() - radius;
     if (inRect && (straightX || straightY))
         return 1.0;
     constexpr int kGrid = 5;
     int inside = 0;
     for (int j = 0; j < kGrid; ++j) {
         for (int i = 0; i < kGrid; ++i) {
-            const double px = x + (i + 0.5) / kGrid;
-            const double py = y + (j + 0.5) / kGrid;
+            const double px = (x + (i + 0.5) / kGrid) / s;
+            const double py = (y + (j + 0.5) / kGrid) / s;
             if (px < r.left() || px > r.right() || py < r.top() || py > r.bottom())
                 continue;
             const double cx = std::clamp(px, r.left() + radius, r.right() - radius);

@@ -34,9 +34,9 @@ void boxPass(const std::uint8_t* src, std::uint8_t* dst, int count, int lines, i
     }
 }
 
-// The alpha of `path` (widened by `spread`) drawn white over `box`, as a
-// one-byte plane.
-std::vector<std::uint8_t> coveragePlane(const QPainterPath& path, const QRect& box, double spread)
+// The alpha of `path` (widened by `spread`) drawn white over `box`, a
+// rectangle of device pixels at `scale`, as a one-byte plane.
+std::vector<std::uint8_t> coveragePlane(const QPainterPath& path, const QRect& box, double spread, int scale)
 {
     QImage mask(box.size(), QImage::Format_ARGB32_Premultiplied);
     mask.fill(Qt::transparent);
@@ -44,6 +44,8 @@ std::vector<std::uint8_t> coveragePlane(const QPainterPath& path, const QRect& b
         QPainter m(&mask);
         prepare(m);
         m.translate(-box.topLeft());
+        if (scale != 1)
+            m.scale(scale, scale);
         m.fillPath(path, Qt::white);
         if (spread > 0) {
             m.setPen(QPen(Qt::white, 2 * spread, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -78,15 +80,18 @@ void blurPlane(std::vector<std::uint8_t>& plane, int width, int height, int radi
 void paintSoftShape(QImage& canvas, const QPainterPath& path, QColor colour, int radius,
                     double strength, double spread)
 {
+    // The box is found in logical pixels, as at scale 1, then taken to
+    // device pixels, where the blur reaches `scale` times as many of them.
+    const int scale = scaleOf(canvas);
     const int margin = static_cast<int>(std::ceil(spread)) + 3 * radius + 2;
-    const QRect box = path.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin)
+    const QRect box = toDevice(path.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin), scale)
                           .intersected(canvas.rect());
     if (box.isEmpty())
         return;
     const int w = box.width();
     const int h = box.height();
-    std::vector<std::uint8_t> plane = coveragePlane(path, box, spread);
-    blurPlane(plane, w, h, radius);
+    std::vector<std::uint8_t> plane = coveragePlane(path, box, spread, scale);
+    blurPlane(plane, w, h, radius * scale);
     const double k = strength * colour.alphaF() / 255.0;
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<QRgb*>(canvas.scanLine(box.top() + y)) + box.left();

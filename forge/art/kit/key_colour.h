@@ -10,12 +10,13 @@
 
 namespace vm::forge::key_colour {
 
-// Sets `key` at the `holes`, and moves every other pixel that happens to be
+// Sets `key` at the `holes` (logical pixels: at a higher scale, every
+// device pixel of each), and moves every other pixel that happens to be
 // exactly `key` one level away, so the key marks the holes and nothing else.
 void pin(QImage& glyph, QRgb key, std::initializer_list<QPoint> holes);
 
-// Keeps `key` only where `isHole(x, y)` is true: any other pixel of exactly
-// that colour is moved one level away.
+// Keeps `key` only where `isHole(x, y)` is true for the device pixel (x, y):
+// any other pixel of exactly that colour is moved one level away.
 template <typename F>
 void keepOnly(QImage& glyph, QRgb key, F isHole)
 {

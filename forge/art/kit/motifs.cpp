@@ -16,26 +16,31 @@ namespace vm::forge::kit {
 
 void paintHills(QImage& canvas, const QRectF& area, const Hills& h)
 {
-    const QRect box = area.toAlignedRect().intersected(canvas.rect());
-    for (int x = box.left(); x <= box.right(); ++x) {
+    // Walks device pixels; x and y are the logical points that stand for
+    // them, and the ridge is antialiased over one device pixel.
+    const int s = scaleOf(canvas);
+    const QRect box = toDevice(area.toAlignedRect(), s).intersected(canvas.rect());
+    for (int dx = box.left(); dx <= box.right(); ++dx) {
+        const double x = sampleOf(dx, s);
         // Ridged noise: sharp peaks, rounded valleys, as brush-drawn hills.
         const double n = fractalNoise(static_cast<float>(x / h.featureWidth), 0.37f, h.seed, 4);
         const double peak = 1.0 - std::abs(2.0 * n - 1.0);
         const double detail = fractalNoise(static_cast<float>(x / (h.featureWidth * 0.25)), 1.7f, h.seed + 5u, 2);
         const double height = 0.8 * peak * peak + 0.2 * detail;
         const double ridgeY = area.top() + area.height() * (h.ridge - h.amplitude * (height - 0.35) * 2.0);
-        for (int y = std::max(box.top(), static_cast<int>(ridgeY) - 2); y <= box.bottom(); ++y) {
-            const double depth = y + 0.5 - ridgeY;
-            const double edge = std::clamp(depth + 0.5, 0.0, 1.0);  // antialiased ridge
+        for (int dy = std::max(box.top(), static_cast<int>(ridgeY * s) - 2 * s); dy <= box.bottom(); ++dy) {
+            const double y = sampleOf(dy, s);
+            const double depth = centreOf(dy, s) - ridgeY;
+            const double edge = std::clamp(depth * s + 0.5, 0.0, 1.0);  // antialiased ridge
             if (edge <= 0.0)
                 continue;
             // Dense at the ridge, thinning into mist, with a little texture.
             const double toFoot = std::clamp((area.bottom() - y) / h.mistDepth, 0.0, 1.0);
             const double wash = (0.2 + 0.8 * std::exp(-depth / h.mistDepth)) * toFoot;
-            const double grain = 0.85 + 0.3 * valueNoise(x / 6.0f, y / 3.0f, h.seed + 9u);
+            const double grain = 0.85 + 0.3 * valueNoise(static_cast<float>(x) / 6.0f, static_cast<float>(y) / 3.0f, h.seed + 9u);
             const double fade = h.fadeLeft > 0 ? std::clamp((x - area.left()) / h.fadeLeft, 0.0, 1.0) : 1.0;
             const double a = std::clamp(h.opacity * edge * wash * grain * fade, 0.0, 1.0) * h.ink.alphaF();
-            auto* px = reinterpret_cast<QRgb*>(canvas.scanLine(y)) + x;
+            auto* px = reinterpret_cast<QRgb*>(canvas.scanLine(dy)) + dx;
             auto over = [a](int src, int dst) { return static_cast<int>(std::lround(src * a + dst * (1 - a))); };
             *px = qRgba(over(h.ink.red(), qRed(*px)), over(h.ink.green(), qGreen(*px)),
                         over(h.ink.blue(), qBlue(*px)), over(255, qAlpha(*px)));

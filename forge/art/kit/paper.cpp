@@ -18,7 +18,7 @@ void paintFibres(QImage& canvas, const QRect& r, std::uint32_t seed)
 {
     QPainter p(&canvas);
     prepare(p);
-    p.setClipRect(r);
+    p.setClipRect(r);  // logical, like every QPainter coordinate here
     Rng rng(seed * 2654435761u + 17u);
     const int fibres = r.width() * r.height() / 9000;
     for (int i = 0; i < fibres; ++i) {
@@ -40,12 +40,17 @@ void paintFibres(QImage& canvas, const QRect& r, std::uint32_t seed)
 void paintPaper(QImage& canvas, const QRect& area, QColor base, std::uint32_t seed, float mottle,
                 float grain)
 {
-    const QRect r = area.intersected(canvas.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y) {
+    // The clouds are sampled at every device pixel; the specks belong to the
+    // logical pixels, so the grain keeps its size at every scale.
+    const int s = scaleOf(canvas);
+    const QRect r = area.intersected(QRect(0, 0, canvas.width() / s, canvas.height() / s));
+    const QRect d = toDevice(r, s);
+    for (int y = d.top(); y <= d.bottom(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(canvas.scanLine(y));
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const float cloud = fractalNoise(x / 85.0f, y / 85.0f, seed, 3) - 0.5f;
-            const float speck = latticeValue(x, y, seed ^ 0x5EEDu) - 0.5f;
+        const auto fy = static_cast<float>(sampleOf(y, s));
+        for (int x = d.left(); x <= d.right(); ++x) {
+            const float cloud = fractalNoise(static_cast<float>(sampleOf(x, s)) / 85.0f, fy / 85.0f, seed, 3) - 0.5f;
+            const float speck = latticeValue(cellOf(x, s), cellOf(y, s), seed ^ 0x5EEDu) - 0.5f;
             const float d = 2.0f * (cloud * mottle + speck * grain);
             auto ch = [d](int v, float k) {
                 return std::clamp(static_cast<int>(std::lround(v + d * k)), 0, 255);
@@ -58,15 +63,23 @@ void paintPaper(QImage& canvas, const QRect& area, QColor base, std::uint32_t se
 
 void addGrain(QImage& img, std::uint64_t seed, int amount)
 {
+    // One draw per logical pixel, in the same order at every scale, laid on
+    // all the device pixels of that logical pixel.
+    const int s = scaleOf(img);
     Rng rng(seed);
     const auto span = static_cast<std::uint64_t>(2 * amount + 1);
-    for (int y = 0; y < img.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
+    auto shift = [](QRgb c, int d) {
+        return qRgba(std::clamp(qRed(c) + d, 0, 255), std::clamp(qGreen(c) + d, 0, 255),
+                     std::clamp(qBlue(c) + d, 0, 255), qAlpha(c));
+    };
+    for (int y = 0; y < img.height() / s; ++y) {
+        for (int x = 0; x < img.width() / s; ++x) {
             const int d = static_cast<int>(rng.next() % span) - amount;
-            const QRgb c = line[x];
-            line[x] = qRgba(std::clamp(qRed(c) + d, 0, 255), std::clamp(qGreen(c) + d, 0, 255),
-                            std::clamp(qBlue(c) + d, 0, 255), qAlpha(c));
+            for (int j = 0; j < s; ++j) {
+                auto* line = reinterpret_cast<QRgb*>(img.scanLine(y * s + j));
+                for (int i = 0; i < s; ++i)
+                    line[x * s + i] = shift(line[x * s + i], d);
+            }
         }
     }
 }

@@ -51,16 +51,21 @@ bool reachesPanelEdge(const design::Protagonist& t)
 
 QString utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
+// Works in logical units; the rim is the outermost logical pixel, every
+// device pixel of it.
 void cutCorners(QImage& img, bool opaqueRightEdge)
 {
-    const int w = img.width(), h = img.height();
+    const int s = scaleOf(img);
+    const int w = img.width() / s, h = img.height() / s;
     const double r = kCornerRadius;
-    for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        const double py = y + 0.5;
+    for (int dy = 0; dy < img.height(); ++dy) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(dy));
+        const int y = cellOf(dy, s);
+        const double py = centreOf(dy, s);
         const double cy = py < r ? r : (py > h - r ? h - r : -1);
-        for (int x = 0; x < w; ++x) {
-            const double px = x + 0.5;
+        for (int dx = 0; dx < img.width(); ++dx) {
+            const int x = cellOf(dx, s);
+            const double px = centreOf(dx, s);
             const double cx = px < r ? r : (px > w - r ? w - r : -1);
             double cover = 1.0;
             if (cx >= 0 && cy >= 0) {
@@ -70,7 +75,7 @@ void cutCorners(QImage& img, bool opaqueRightEdge)
             int alpha = static_cast<int>(std::lround(cover * 255));
             const bool rim = x == 0 || y == 0 || y == h - 1 || (x == w - 1 && !opaqueRightEdge);
             if (rim) alpha = std::min(alpha, kRimAlpha);
-            line[x] = (line[x] & 0x00FFFFFFu) | (static_cast<QRgb>(alpha) << 24);
+            line[dx] = (line[dx] & 0x00FFFFFFu) | (static_cast<QRgb>(alpha) << 24);
         }
     }
 }
@@ -144,14 +149,14 @@ void verse(QPainter& p, const design::Protagonist& t)
 
 }  // namespace
 
-QImage paintThemePoem(std::string_view protagonist)
+QImage paintThemePoem(std::string_view protagonist, int scale)
 {
     const design::Protagonist* theme = design::findProtagonist(protagonist);
     const Look* look = findLook(protagonist);
     if (!theme || !look)
         throw std::invalid_argument("no theme poem for \"" + std::string(protagonist) + "\": not a protagonist");
     const QColor paper = rgb(theme->colours.paper);
-    QImage img = newCanvas(kWidth, kHeight, paper, QImage::Format_ARGB32);
+    QImage img = newCanvas(kWidth, kHeight, scale, paper, QImage::Format_ARGB32);
     {
         QPainter p(&img);
         prepare(p);

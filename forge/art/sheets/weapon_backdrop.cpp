@@ -78,9 +78,9 @@ void paintMarks(QImage& c)
 
 }  // namespace
 
-QImage paintWeaponBackdrop()
+QImage paintWeaponBackdrop(int scale)
 {
-    QImage c = kit::newCanvas(wb::kWidth, wb::kHeight, palette::kRicePaper);
+    QImage c = kit::newCanvas(wb::kWidth, wb::kHeight, scale, palette::kRicePaper);
     kit::paintPaper(c, QRect(0, 0, wb::kWidth, wb::kPageHeight), QColor(248, 241, 226), 0x15A7u,
                     5.0f, 2.0f);
     {
@@ -109,12 +109,12 @@ QImage paintWeaponBackdrop()
 
     QImage img = kit::toStraight(c);
     const QRectF page(0, 0, wb::kWidth, wb::kPageHeight);
-    for (int y = 0; y < wb::kHeight; ++y)
-        for (int x = 0; x < wb::kWidth; ++x) {
-            const int a = y >= wb::kPageHeight
+    for (int y = 0; y < wb::kHeight * scale; ++y)
+        for (int x = 0; x < wb::kWidth * scale; ++x) {
+            const int a = kit::cellOf(y, scale) >= wb::kPageHeight
                               ? 0
                               : static_cast<int>(std::lround(
-                                    255.0 * kit::roundedCoverage(page, wb::kCornerRadius, x, y)));
+                                    255.0 * kit::roundedCoverage(page, wb::kCornerRadius, x, y, scale)));
             const QRgb v = img.pixel(x, y);
             img.setPixel(x, y, qRgba(qRed(v), qGreen(v), qBlue(v), a));
         }

@@ -28,7 +28,7 @@ QRect weaponLabelInk(design::ControlId label)
     return QRect(QPoint(weapon_labels::kInk.left(), weapon_labels::kInk.top()), QPoint(right, bottom));
 }
 
-QImage paintWeaponLabel(std::string_view labelKey)
+QImage paintWeaponLabel(std::string_view labelKey, int scale)
 {
     const design::WeaponRef found = design::findWeapon(labelKey);
     if (!found.weapon || found.weapon->labelKey != labelKey)
@@ -37,7 +37,7 @@ QImage paintWeaponLabel(std::string_view labelKey)
     const std::string_view weaponName = found.weapon->name;
     const QRect ink = weaponLabelInk(found.weapon->label);
 
-    QImage c = kit::newCanvas(weapon_labels::kWidth, weapon_labels::kHeight);
+    QImage c = kit::newCanvas(weapon_labels::kWidth, weapon_labels::kHeight, scale);
     const QString name = QString::fromUtf8(weaponName.data(), static_cast<int>(weaponName.size()));
     const QFont kai = artFont(Face::Kai, name.size() > 3 ? 36 : 40);
     // Left-aligned just after the radio button, centred in the lettering box.
@@ -52,11 +52,12 @@ QImage paintWeaponLabel(std::string_view labelKey)
     kit::paintLettering(c, word, fill, {QColor(255, 252, 240), 1, 3.0, 2.0});
 
     // Fade the glow to nothing at the lettering box's edges.
-    kit::scaleAlpha(c, [&ink](int x, int y) {
-        if (!ink.contains(x, y))
+    kit::scaleAlpha(c, [&ink, scale](int dx, int dy) {
+        if (!ink.contains(kit::cellOf(dx, scale), kit::cellOf(dy, scale)))
             return 0.0;
-        const int d = std::min({x - ink.left(), ink.right() - x, y - ink.top(), ink.bottom() - y});
-        return std::min(1.0, (d + 1) / 4.0);
+        const double x = kit::sampleOf(dx, scale), y = kit::sampleOf(dy, scale);
+        const double d = std::min({x - ink.left(), ink.right() - x, y - ink.top(), ink.bottom() - y});
+        return std::clamp((d + 1) / 4.0, 0.0, 1.0);
     });
     return kit::toStraight(c);
 }

@@ -198,7 +198,7 @@ void detailInset(QPainter& p, const SheetLayout& l, const Weapon& w, const Weapo
 
 }  // namespace
 
-QImage paintWeaponPicture(std::string_view pictureKey)
+QImage paintWeaponPicture(std::string_view pictureKey, int scale)
 {
     const design::WeaponRef found = design::findWeapon(pictureKey);
     if (!found.weapon || found.weapon->pictureKey != pictureKey)
@@ -210,7 +210,7 @@ QImage paintWeaponPicture(std::string_view pictureKey)
     const WeaponColours colours{rgb(owner.colours.ink), rgb(owner.colours.main), accent,
                                 mix(QColor(206, 212, 222), accent, 0.15)};
 
-    QImage img = newCanvas(kWidth, kHeight, rgb(owner.colours.paper), QImage::Format_ARGB32);
+    QImage img = newCanvas(kWidth, kHeight, scale, rgb(owner.colours.paper), QImage::Format_ARGB32);
     {
         QPainter p(&img);
         prepare(p);
