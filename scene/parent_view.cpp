@@ -221,28 +221,51 @@ void ParentView::resizeEvent(QResizeEvent*)
 
 namespace {
 
-// The backing store Qt paints this widget into, when its pixels have the
-// surface layout (32-bit pixels at one device pixel per pixel, reached by a
-// whole pixel translation): the scene can then draw straight into it, with
-// no image of its own and no copy. Premultiplied ARGB32 (the X11 backing
-// store's format) qualifies as well as RGB32: the scene writes only opaque
-// pixels, and an opaque pixel is the same word in both formats.
-std::optional<Surface> backingStoreSurface(QPainter& painter, QPoint& offset)
+// The image Qt paints this widget into, when its pixels have the surface's
+// 32-bit layout. Premultiplied ARGB32 (the X11 backing store's format)
+// qualifies as well as RGB32: the scene writes only opaque pixels, and an
+// opaque pixel is the same word in both formats.
+QImage* opaqueLayoutImage(QPainter& painter)
 {
     QPaintEngine* engine = painter.paintEngine();
     QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image)
-        return std::nullopt;
+        return nullptr;
     auto* image = static_cast<QImage*>(device);
-    const QTransform t = painter.deviceTransform();
     const bool opaqueLayout =
         image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied;
-    if (!opaqueLayout || image->devicePixelRatio() != 1.0 ||
+    return opaqueLayout ? image : nullptr;
+}
+
+Surface surfaceOf(QImage& image)
+{
+    return {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(), image.bytesPerLine() / 4};
+}
+
+// The backing store, when it has that layout at one device pixel per pixel,
+// reached by a whole pixel translation: the scene can then draw straight
+// into it, with no image of its own and no copy.
+std::optional<Surface> backingStoreSurface(QPainter& painter, QPoint& offset)
+{
+    QImage* image = opaqueLayoutImage(painter);
+    const QTransform t = painter.deviceTransform();
+    if (!image || image->devicePixelRatio() != 1.0 ||
         t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
         return std::nullopt;
     offset = QPoint(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
-    return Surface{reinterpret_cast<std::uint32_t*>(image->bits()), image->width(), image->height(),
-                   image->bytesPerLine() / 4};
+    return surfaceOf(*image);
+}
+
+// The same at a device pixel ratio other than 1: the image at that ratio,
+// the widget starting on a whole pixel of it.
+std::optional<Surface> deviceSurface(QPainter& painter, const DeviceGrid& grid)
+{
+    QImage* image = opaqueLayoutImage(painter);
+    const QTransform t = painter.deviceTransform();
+    if (!image || t.type() > QTransform::TxScale || t.m11() != t.m22() || t.m11() != image->devicePixelRatio() ||
+        grid.originX != std::floor(grid.originX) || grid.originY != std::floor(grid.originY))
+        return std::nullopt;
+    return surfaceOf(*image);
 }
 
 }  // namespace
@@ -276,32 +299,6 @@ void ParentView::paintEvent(QPaintEvent* event)
         painter.drawImage(r.topLeft(), backing_, r);
 }
 
-namespace {
-
-// The image a widget is painted into at a device pixel ratio, when its
-// pixels have the surface layout and the widget starts on a whole pixel
-// (as at ratio 1, premultiplied ARGB32 qualifies: only opaque pixels are
-// written).
-std::optional<Surface> deviceSurface(QPainter& painter, const DeviceGrid& grid)
-{
-    QPaintEngine* engine = painter.paintEngine();
-    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image)
-        return std::nullopt;
-    auto* image = static_cast<QImage*>(device);
-    const QTransform t = painter.deviceTransform();
-    const bool opaqueLayout =
-        image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied;
-    if (!opaqueLayout || t.type() > QTransform::TxScale || t.m11() != t.m22() ||
-        t.m11() != image->devicePixelRatio() || grid.originX != std::floor(grid.originX) ||
-        grid.originY != std::floor(grid.originY))
-        return std::nullopt;
-    return Surface{reinterpret_cast<std::uint32_t*>(image->bits()), image->width(), image->height(),
-                   image->bytesPerLine() / 4};
-}
-
-}  // namespace
-
 // At a ratio other than 1: the damaged area's device pixels, those Qt lets
 // this widget paint.
 void ParentView::paintDevice(QPainter& painter, const QRegion& damaged)
@@ -322,8 +319,7 @@ void ParentView::paintDevice(QPainter& painter, const QRegion& damaged)
     const QSize size = own.map(rect()).size();
     if (backing_.size() != size)
         backing_ = QImage(size, QImage::Format_RGB32);
-    Surface surface{reinterpret_cast<std::uint32_t*>(backing_.bits()), backing_.width(), backing_.height(),
-                    backing_.bytesPerLine() / 4};
+    Surface surface = surfaceOf(backing_);
     for (const QRect& r : device)
         paintBeneath(surface, r.translated(-at), own);
     for (const QRect& r : device)
@@ -332,8 +328,7 @@ void ParentView::paintDevice(QPainter& painter, const QRegion& damaged)
 
 Surface ParentView::paintBeneathChild(DeviceBuffer& buffer, const QWidget& child) const
 {
-    Surface surface{reinterpret_cast<std::uint32_t*>(buffer.image.bits()), buffer.image.width(),
-                    buffer.image.height(), buffer.image.bytesPerLine() / 4};
+    Surface surface = surfaceOf(buffer.image);
     paintBeneath(surface, QRect(QPoint(0, 0), buffer.image.size()), buffer.grid.movedBy(-child.pos()));
     return surface;
 }

@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <optional>
 
 #include "scene/bitmap_button.h"
 #include "scene_fixture.h"
@@ -63,6 +64,17 @@ protected:
             return QTest::qWaitFor([&] { return window->devicePixelRatioF() == ratio; }, 2000);
         }
         return false;
+    }
+
+    // The window at `ratio` with a portrait shown; nullopt when no screen
+    // has that ratio.
+    std::optional<QImage> portraitShownAt(double ratio)
+    {
+        buildWithDoubles();
+        if (!placeOn(ratio))
+            return std::nullopt;
+        scene->show(id("Mirel"));
+        return grab();
     }
 
     // The window's visible image controls composed by the picture rules
@@ -124,15 +136,14 @@ protected:
 };
 
 // At 2 every picture is its double, pixel for pixel: the frame's saw-tooth
-// and odd-row step, the rims at their alphas over the portrait, a damaged
-// JPEG's missing rows as at 1. A doubled 1x window shows none of that.
+// and odd-row step, the rims at their alphas over the portrait. A doubled
+// 1x window shows none of that.
 TEST_F(RatioFixture, AtRatioTwoEveryPictureIsItsDoubleOneToOne)
 {
-    buildWithDoubles();
-    if (!placeOn(2.0))
+    const auto portrait = portraitShownAt(2.0);
+    if (!portrait)
         GTEST_SKIP() << "no screen at ratio 2";
-    scene->show(id("Mirel"));
-    const QImage shown = grab();
+    const QImage& shown = *portrait;
     ASSERT_EQ(shown.size(), QSize(2048, 1294));
     EXPECT_EQ(differences(shown, composed(2.0, shown.size()), 2.0), 0);
 
@@ -160,11 +171,10 @@ TEST_F(RatioFixture, AtRatioTwoEveryPictureIsItsDoubleOneToOne)
 // the button, with the frame right up to them.
 TEST_F(RatioFixture, AtRatioOneAndAHalfThePicturesAreResampledOnQtsGrid)
 {
-    buildWithDoubles();
-    if (!placeOn(1.5))
+    const auto portrait = portraitShownAt(1.5);
+    if (!portrait)
         GTEST_SKIP() << "no screen at ratio 1.5";
-    scene->show(id("Mirel"));
-    const QImage shown = grab();
+    const QImage& shown = *portrait;
     const QImage expected = composed(1.5, shown.size());
     EXPECT_EQ(differences(shown, expected, 1.5), 0);
 
