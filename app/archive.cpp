@@ -67,7 +67,8 @@ int runArchive(const ArchiveConfig& config)
     config.boxes->anchorTo(&window);
     config.errors->anchorTo(&window);
     auto built = scene::Scene::build(window, config.payloads, config.handlers, shell,
-                                     {config.payloadLifetime, config.releasePayload, config.pictures});
+                                     {config.payloadLifetime, config.releasePayload, config.pictures,
+                                      config.doublePayloads});
     if (!built) {
         config.errors->showError(built.error());
         return 1;

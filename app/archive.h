@@ -26,6 +26,9 @@ struct ArchiveConfig {
     // The image controls' pictures, when their making was begun earlier
     // (see Scene::build); null to make them with the window.
     scene::PictureBatch* pictures = nullptr;
+    // The payloads at twice the size, read only when the window is shown at
+    // a device pixel ratio above 1; empty when there are none.
+    scene::PayloadSource doublePayloads;
     scene::HandlerLookup handlers;
     MessageBoxPresenter* boxes = nullptr;
     ErrorPresenter* errors = nullptr;

@@ -23,7 +23,8 @@ void keepFromLaunchingSessionBus()
 }
 
 int runProgram(char* programName, const scene::PayloadSource& payloads, std::span<const std::uint8_t> icon,
-               assets::PayloadLifetime lifetime, const scene::PayloadRelease& release)
+               assets::PayloadLifetime lifetime, const scene::PayloadRelease& release,
+               const scene::PayloadSource& doublePayloads)
 {
     static char fallbackName[] = "vellmoor-archive";
     static char* qtArgv[] = {programName ? programName : fallbackName, nullptr};
@@ -49,6 +50,7 @@ int runProgram(char* programName, const scene::PayloadSource& payloads, std::spa
     config.payloadLifetime = lifetime;
     config.releasePayload = release;
     config.pictures = &pictures;
+    config.doublePayloads = doublePayloads;
     config.handlers = handlerFor;
     config.boxes = &boxes;
     config.errors = &errors;

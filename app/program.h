@@ -17,9 +17,11 @@ void keepFromLaunchingSessionBus();
 
 // Hands Qt only the program's own name, never the command line.
 // `lifetime` says whether the payloads' bytes live as long as the program;
-// `release` is called whenever payload or icon bytes have been read.
+// `release` is called whenever payload or icon bytes have been read;
+// `doublePayloads` gives the pictures at twice the size, for screens at a
+// device pixel ratio above 1 (empty: the pictures are resampled).
 int runProgram(char* programName, const scene::PayloadSource& payloads, std::span<const std::uint8_t> icon,
                assets::PayloadLifetime lifetime = assets::PayloadLifetime::Transient,
-               const scene::PayloadRelease& release = {});
+               const scene::PayloadRelease& release = {}, const scene::PayloadSource& doublePayloads = {});
 
 }  // namespace vm::app

@@ -21,7 +21,12 @@ public:
                              MessageButtons buttons) override;
     void close() override;
     void reportError(const Error& error) override { errors_.showError(error); }
-    assets::CoverageMask captionArt(std::string_view caption) const override { return app::captionArt(caption); }
+    // The caption art at scale 2 is not built in yet: the button resamples
+    // its scale-1 art.
+    assets::CoverageMask captionArt(std::string_view caption, int scale) const override
+    {
+        return scale == 1 ? app::captionArt(caption) : assets::CoverageMask{};
+    }
 
 private:
     MessageBoxPresenter& boxes_;

@@ -10,11 +10,22 @@
 // the window font, in the button-text colour: the pixels Qt's drawText gives,
 // without waking a font engine while the window starts. text() keeps the
 // caption for screen readers and for the button's own use.
+//
+// At a device pixel ratio other than 1 the button paints the device's own
+// pixels: the face by the style at that ratio, the glyph and the caption
+// from their double-size art (at a ratio of 2 as they are, else resampled
+// smoothly to the pixels they cover), each asked for at the first paint
+// above ratio 1.
 
 #include <QPushButton>
 
+#include <functional>
+#include <vector>
+
 #include "assets/picture/coverage_mask.h"
 #include "assets/picture/picture.h"
+
+class QPainter;
 
 namespace vm::scene {
 
@@ -31,19 +42,54 @@ public:
     // The caption's pixels: its box (horizontal advance × line height of
     // the window font) and each pixel's coverage. Centred on the content
     // area by the glyph's rule; an empty mask paints no caption.
-    void setCaptionArt(assets::CoverageMask art)
+    // `doubleArt`, when given, gives the caption's art at twice the size
+    // (empty when there is none).
+    void setCaptionArt(assets::CoverageMask art, std::function<assets::CoverageMask()> doubleArt = {})
     {
         captionArt_ = art;
+        doubleCaption_.load = std::move(doubleArt);
         update();
     }
+    // Where the glyph at twice the size comes from (an empty glyph when
+    // there is none: the glyph is then resampled from its own size).
+    void setDoubleGlyph(std::function<assets::Glyph()> load) { doubleGlyph_.load = std::move(load); }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Art at twice the size, asked for once, at the first paint above ratio 1.
+    template <class Art>
+    struct Double {
+        std::function<Art()> load;
+        bool asked = false;
+        Art art;
+        const Art& get()
+        {
+            if (!asked && load)
+                art = load();
+            asked = true;
+            return art;
+        }
+        void forget()
+        {
+            asked = false;
+            art = {};
+        }
+    };
+
+    void paintOnDevice(QPainter& screen);
+
     ParentView& parent_;
     assets::Glyph glyph_;
     assets::CoverageMask captionArt_;
+    Double<assets::Glyph> doubleGlyph_;
+    Double<assets::CoverageMask> doubleCaption_;
+    // The glyph and caption resampled to the device pixels they cover.
+    assets::Glyph glyphOnDevice_;
+    assets::CoverageMask captionOnDevice_;
+    std::vector<std::uint8_t> captionPixels_;
 };
 
 }  // namespace vm::scene

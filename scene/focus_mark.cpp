@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRegion>
 
+#include "scene/device_grid.h"
 #include "scene/focus_order.h"
 #include "scene/parent_view.h"
 #include "scene/scene.h"
@@ -51,6 +52,18 @@ void FocusMark::follow(QWidget* focused)
 void FocusMark::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // The halo is one pixel wide at ratio 1 and the ratio rounded on other
+    // screens, in whole device pixels; the ring fills the rest up to the
+    // control, whose edge Qt places by the same grid as the mask's hole.
+    const DeviceGrid grid = gridOf(painter);
+    if (grid.ratio != 1.0) {
+        const QRect outer = grid.map(rect());
+        const int halo = grid.lineWidth();
+        painter.setWorldTransform(painter.deviceTransform().inverted());
+        painter.fillRect(outer, QColor::fromRgb(kHalo));
+        painter.fillRect(outer.adjusted(halo, halo, -halo, -halo), QColor::fromRgb(kRing));
+        return;
+    }
     painter.fillRect(rect(), QColor::fromRgb(kHalo));
     painter.fillRect(rect().adjusted(1, 1, -1, -1), QColor::fromRgb(kRing));
 }

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
+#include "scene/device_grid.h"
 #include "scene/parent_view.h"
 
 namespace vm::scene {
@@ -17,14 +18,23 @@ RadioControl::RadioControl(ParentView& parent) : QRadioButton(&parent), parent_(
 
 void RadioControl::paintEvent(QPaintEvent*)
 {
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    // The focus mark around the control shows the focus; the style's own
+    // focus frame would cover the check mark.
+    opt.state &= ~(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange);
+    if (devicePixelRatioF() != 1.0) {
+        // The device's own pixels: the style draws at the ratio.
+        QPainter screen(this);
+        DeviceBuffer buffer = deviceBuffer(screen, *this);
+        parent_.paintBeneathChild(buffer, *this);
+        drawOnBuffer(buffer, [&](QPainter& painter) { style()->drawControl(QStyle::CE_RadioButton, &opt, &painter, this); });
+        drawAtDevicePixels(screen, buffer.image, buffer.device.topLeft());
+        return;
+    }
     QImage buffer;  // for this paint only, like the buttons'
     parent_.paintBeneathChild(buffer, *this);
     {
-        QStyleOptionButton opt;
-        initStyleOption(&opt);
-        // The focus mark around the control shows the focus; the style's own
-        // focus frame would cover the check mark.
-        opt.state &= ~(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange);
         QPainter painter(&buffer);
         style()->drawControl(QStyle::CE_RadioButton, &opt, &painter, this);
     }

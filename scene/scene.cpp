@@ -107,6 +107,46 @@ void Scene::watchParent(ParentView& parent, const PictureSupply& supply)
         QMetaObject::invokeMethod(&window, [&host, e] { host.reportError(e); }, Qt::QueuedConnection);
     });
     parent.setPayloadRelease(supply.release);
+    if (!supply.doublePayloads)
+        return;
+    // The doubles of the controls a paint above ratio 1 first shows, made
+    // together on all cores; the pages they were read from go back after.
+    parent.setDoubleSupply([payloads = supply.doublePayloads, lifetime = supply.lifetime,
+                            release = supply.release](std::span<const ControlId> ids) {
+        std::vector<std::span<const std::uint8_t>> spans;
+        for (ControlId id : ids)
+            spans.push_back(payloads(assetKey(kDesign[id])));
+        auto made = makePictures(spans, lifetime);
+        for (std::size_t i = 0; i < made.size(); ++i)
+            if (!made[i])
+                made[i] = keyed("2x " + assetKey(kDesign[ids[i]]), made[i].error());
+        if (release)
+            release();
+        return made;
+    });
+}
+
+// A button's glyph and caption at twice the size, read at its first paint
+// above ratio 1. A glyph that cannot be read is reported; the button then
+// resamples its own.
+void Scene::supplyDoubles(BitmapButton& button, ControlId id, const PictureSupply& supply)
+{
+    const ControlDesign& d = kDesign[id];
+    if (const std::string_view caption = captionOf(id); !caption.empty())
+        button.setCaptionArt(host_.captionArt(caption, 1), [&host = host_, caption] { return host.captionArt(caption, 2); });
+    if (d.picture != PictureProp::Glyph || !supply.doublePayloads)
+        return;
+    button.setDoubleGlyph([payloads = supply.doublePayloads, release = supply.release, &window = window_,
+                           &host = host_, key = assetKey(d)] {
+        auto glyph = assets::Glyph::fromPayload(payloads(key));
+        if (release)
+            release();
+        if (glyph)
+            return std::move(glyph).value();
+        QMetaObject::invokeMethod(&window, [&host, e = keyed("2x " + key, glyph.error())] { host.reportError(e); },
+                                  Qt::QueuedConnection);
+        return assets::Glyph();
+    });
 }
 
 std::optional<Error> Scene::bindHandler(ControlId id, const HandlerLookup& handlers)
@@ -184,10 +224,9 @@ Result<QWidget*> Scene::makeButton(ControlId id, Made& made, const PayloadSource
         glyph = std::move(read).value();
     }
     auto* button = new BitmapButton(parentView(d.parent), std::move(glyph));
-    if (const std::string_view caption = captionOf(id); !caption.empty()) {
+    if (const std::string_view caption = captionOf(id); !caption.empty())
         button->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
-        button->setCaptionArt(host_.captionArt(caption));
-    }
+    supplyDoubles(*button, id, supply);
     QObject::connect(button, &QAbstractButton::clicked, button, [this, id] { runHandler(id); });
     return static_cast<QWidget*>(button);
 }

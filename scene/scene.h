@@ -22,6 +22,7 @@ class QWidget;
 
 namespace vm::scene {
 
+class BitmapButton;
 class ParentView;
 
 // What the scene needs from the application shell around it.
@@ -35,12 +36,14 @@ public:
     // shell shows it and the program goes on.
     virtual void reportError(const Error& error) = 0;
     // A button caption's pixels, rendered ahead of time in the window font
-    // (see BitmapButton::setCaptionArt). A host without them returns an
-    // empty mask: the caption is then not painted, though its text stays
-    // the button's text for screen readers.
-    virtual assets::CoverageMask captionArt(std::string_view caption) const
+    // at `scale` 1 or 2 (see BitmapButton::setCaptionArt). A host without
+    // them returns an empty mask: at scale 1 the caption is then not
+    // painted, though its text stays the button's text for screen readers;
+    // at scale 2 the caption is resampled from its scale-1 art.
+    virtual assets::CoverageMask captionArt(std::string_view caption, int scale) const
     {
         static_cast<void>(caption);
+        static_cast<void>(scale);
         return {};
     }
 };
@@ -58,6 +61,10 @@ struct PictureSupply {
     // controls' pictures come from it, and so do the buttons' glyphs when it
     // was also given glyphPayloads(payloads). Without it, all are made here.
     PictureBatch* started = nullptr;
+    // The payloads at twice the size, by the same keys: read only when the
+    // window is first painted at a device pixel ratio above 1. Empty when
+    // there are none; pictures are then resampled from their own size.
+    PayloadSource doublePayloads = {};
 };
 
 class Scene final : public SceneOps {
@@ -107,6 +114,7 @@ private:
                                      const PictureSupply& supply);
     Result<QWidget*> makeButton(ControlId id, Made& made, const PayloadSource& payloads, const PictureSupply& supply);
     void watchParent(ParentView& parent, const PictureSupply& supply);
+    void supplyDoubles(BitmapButton& button, ControlId id, const PictureSupply& supply);
     void chainTabOrder();
 
     void setVisible(ControlId id, bool visible);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "assets/picture/resample.h"
+
 namespace vm::assets {
 
 namespace {
@@ -125,6 +127,29 @@ void drawCoverageMask(Surface& surface, const Rect& clip, const CoverageMask& ma
         for (int col = area.x; col < area.x + area.w; ++col)
             dst[col] = blendCoverage(dst[col], pen, src[col - x]);
     }
+}
+
+}  // namespace vm::assets
+
+namespace vm::assets {
+
+CoverageMask resampleCoverage(const CoverageMask& mask, int width, int height, std::vector<std::uint8_t>& storage)
+{
+    storage.clear();
+    if (mask.empty() || width <= 0 || height <= 0 ||
+        mask.coverage.size() < static_cast<std::size_t>(mask.width) * mask.height)
+        return {};
+    // The coverage rides in one channel of an opaque pixel.
+    auto read = [&mask](int y, std::uint32_t* out) {
+        const std::uint8_t* row = mask.coverage.data() + static_cast<std::size_t>(y) * mask.width;
+        for (int x = 0; x < mask.width; ++x)
+            out[x] = 0xff000000u | row[x];
+    };
+    const auto pixels = resamplePixels(read, mask.width, mask.height, mask.height, width, height);
+    storage.resize(pixels.size());
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        storage[i] = static_cast<std::uint8_t>(pixels[i]);
+    return {storage, width, height};
 }
 
 }  // namespace vm::assets

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "assets/surface.h"
 
@@ -43,5 +44,10 @@ std::uint32_t blendCoverage(std::uint32_t beneath, std::uint32_t pen, unsigned c
 // surface, in the pen colour.
 void drawCoverageMask(Surface& surface, const Rect& clip, const CoverageMask& mask, int x, int y,
                       std::uint32_t pen);
+
+// The mask smoothly resampled to width × height (each pixel the mean
+// coverage of the area it covers when shrinking, interpolated when
+// enlarging); its bytes are kept in `storage`, which the result views.
+CoverageMask resampleCoverage(const CoverageMask& mask, int width, int height, std::vector<std::uint8_t>& storage);
 
 }  // namespace vm::assets

@@ -5,6 +5,7 @@
 
 #include "assets/picture/bmp_decoder.h"
 #include "assets/picture/payload.h"
+#include "assets/picture/resample.h"
 
 namespace vm::assets {
 
@@ -81,6 +82,43 @@ void Glyph::draw(Surface& surface, const Rect& clip, int x, int y) const
         for (int col = area.x; col < area.x + area.w; ++col)
             if (s.opaque(col - x, row - y)) dst[col] = src[col - x];
     }
+}
+
+}  // namespace vm::assets
+
+namespace vm::assets {
+
+Glyph Glyph::resampled(int width, int height) const
+{
+    if (!state_ || width <= 0 || height <= 0) return {};
+    const State& s = *state_;
+    // Opaque pixels count whole and transparent ones not at all, so the
+    // resampled alpha is the share of each pixel the glyph covers and the
+    // colour the mean of the opaque pixels alone.
+    auto read = [&s](int y, std::uint32_t* out) {
+        for (int x = 0; x < s.image.width; ++x)
+            out[x] = s.opaque(x, y) ? 0xff000000u | s.image.pixels[static_cast<std::size_t>(y) * s.image.width + x] : 0u;
+    };
+    auto pixels = resamplePixels(read, s.image.width, s.image.height, s.image.height, width, height);
+
+    auto state = std::make_shared<State>();
+    state->transparent = s.transparent;
+    state->image.width = width;
+    state->image.height = height;
+    state->image.pixels.resize(pixels.size());
+    state->maskStride = (width + 7) / 8;
+    state->mask.assign(static_cast<std::size_t>(state->maskStride) * height, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = pixels[static_cast<std::size_t>(y) * width + x];
+            state->image.pixels[static_cast<std::size_t>(y) * width + x] = 0xff000000u | p;
+            if ((p >> 24) > 128)  // more than half covered
+                state->mask[static_cast<std::size_t>(y) * state->maskStride + (x >> 3)] |=
+                    static_cast<std::uint8_t>(0x80u >> (x & 7));
+        }
+    Glyph glyph;
+    glyph.state_ = std::move(state);
+    return glyph;
 }
 
 }  // namespace vm::assets

@@ -11,6 +11,7 @@
 #include "assets/picture/copy_rows.h"
 #include "assets/picture/jpeg_decoder.h"
 #include "assets/picture/payload.h"
+#include "assets/picture/resample.h"
 #include "assets/png/png_decoder.h"
 
 namespace vm::assets {
@@ -27,11 +28,18 @@ struct JpegData {
     JpegRaster raster;
 };
 
+// A picture resampled from another: straight 0xAARRGGBB pixels, `rows` of
+// them from the top (fewer than the height for a damaged JPEG's copy).
+struct Resampled {
+    std::vector<std::uint32_t> pixels;
+    int rows = 0;
+};
+
 struct Picture::State {
     PictureFormat format = PictureFormat::Empty;
     int width = 0;
     int height = 0;
-    std::variant<std::monostate, JpegData, png::Image, BmpImage> data;
+    std::variant<std::monostate, JpegData, png::Image, BmpImage, Resampled> data;
 };
 
 namespace {
@@ -105,37 +113,54 @@ int Picture::width() const { return state_ ? state_->width : 0; }
 int Picture::height() const { return state_ ? state_->height : 0; }
 bool Picture::isTransparent() const { return format() == PictureFormat::Png; }
 
+namespace {
+
+// The JPEG data of a picture still holding its stream; null for any other
+// picture, a resampled copy of a JPEG included.
+template <class State>
+JpegData* jpegOf(const std::shared_ptr<State>& state)
+{
+    return state ? std::get_if<JpegData>(&state->data) : nullptr;
+}
+
+}  // namespace
+
 bool Picture::isDecoded() const
 {
-    if (format() != PictureFormat::Jpeg) return true;
-    return std::get<JpegData>(state_->data).decodeTried;
+    const JpegData* jpeg = jpegOf(state_);
+    return !jpeg || jpeg->decodeTried;
 }
 
 int Picture::rowsAvailable() const
 {
-    if (format() != PictureFormat::Jpeg) return height();
-    return std::get<JpegData>(state_->data).raster.rowsDecoded;
+    if (const JpegData* jpeg = jpegOf(state_)) return jpeg->raster.rowsDecoded;
+    if (const auto* copy = state_ ? std::get_if<Resampled>(&state_->data) : nullptr) return copy->rows;
+    return height();
 }
 
 bool Picture::isGreyscale() const
 {
-    return format() == PictureFormat::Jpeg && std::get<JpegData>(state_->data).header.greyscale;
+    const JpegData* jpeg = jpegOf(state_);
+    return jpeg && jpeg->header.greyscale;
 }
 
 bool Picture::hasSeveralScans() const
 {
-    return format() == PictureFormat::Jpeg && std::get<JpegData>(state_->data).header.multiScan;
+    const JpegData* jpeg = jpegOf(state_);
+    return jpeg && jpeg->header.multiScan;
 }
 
 int Picture::decodeCount() const
 {
-    return format() == PictureFormat::Jpeg ? std::get<JpegData>(state_->data).decodeRuns : 0;
+    const JpegData* jpeg = jpegOf(state_);
+    return jpeg ? jpeg->decodeRuns : 0;
 }
 
 std::optional<Error> Picture::decode() const
 {
-    if (format() != PictureFormat::Jpeg) return std::nullopt;
-    auto& jpeg = std::get<JpegData>(state_->data);
+    JpegData* found = jpegOf(state_);
+    if (!found) return std::nullopt;
+    auto& jpeg = *found;
     if (jpeg.decodeTried) return std::nullopt;
     jpeg.decodeTried = true;  // one attempt only, whatever its outcome
     ++jpeg.decodeRuns;
@@ -150,6 +175,7 @@ std::uint32_t Picture::pixelAt(int x, int y) const
     const auto index = static_cast<std::size_t>(y) * state_->width + x;
     if (const auto* png = std::get_if<png::Image>(&state_->data)) return png->pixels[index];
     if (const auto* bmp = std::get_if<BmpImage>(&state_->data)) return bmp->pixels[index];
+    if (const auto* copy = std::get_if<Resampled>(&state_->data)) return y < copy->rows ? copy->pixels[index] : 0;
     const auto& raster = std::get<JpegData>(state_->data).raster;
     if (y >= raster.rowsDecoded || x >= raster.width) return 0;
     std::uint32_t pixel = 0;
@@ -169,6 +195,11 @@ void Picture::readRow(int y, std::uint32_t* out) const
         std::copy_n(png->pixels.data() + start, width, out);
     } else if (const auto* bmp = std::get_if<BmpImage>(&state_->data)) {
         std::copy_n(bmp->pixels.data() + start, width, out);
+    } else if (const auto* copy = std::get_if<Resampled>(&state_->data)) {
+        if (y >= copy->rows)
+            std::fill_n(out, width, 0u);
+        else
+            std::copy_n(copy->pixels.data() + start, width, out);
     } else {
         const auto& raster = std::get<JpegData>(state_->data).raster;
         if (y >= raster.rowsDecoded)
@@ -199,6 +230,15 @@ std::optional<Error> Picture::draw(Surface& surface, const Rect& clip, int x, in
                 bmp->pixels.data() + static_cast<std::size_t>(row - y) * bmp->width + (area.x - x);
             std::copy(src, src + area.w, surface.row(row) + area.x);
         }
+    } else if (const auto* copy = std::get_if<Resampled>(&s.data)) {
+        const Rect area = drawArea(surface, clip, x, y, s.width, copy->rows);
+        for (int row = area.y; row < area.y + area.h; ++row) {
+            const std::uint32_t* src = copy->pixels.data() + static_cast<std::size_t>(row - y) * s.width + (area.x - x);
+            if (s.format == PictureFormat::Png)
+                blendRow(surface.row(row) + area.x, src, static_cast<std::size_t>(area.w));
+            else
+                std::copy(src, src + area.w, surface.row(row) + area.x);
+        }
     } else if (const auto* jpeg = std::get_if<JpegData>(&s.data)) {
         // A damaged stream keeps the rows decoded before the damage; below
         // them the picture draws nothing and what lies beneath stays.
@@ -213,6 +253,27 @@ std::optional<Error> Picture::draw(Surface& surface, const Rect& clip, int x, in
         }
     }
     return error;
+}
+
+}  // namespace vm::assets
+
+namespace vm::assets {
+
+Picture Picture::resampled(int width, int height) const
+{
+    if (!state_ || !isDecoded() || width <= 0 || height <= 0) return {};
+    auto state = std::make_shared<State>();
+    state->format = state_->format;
+    state->width = width;
+    state->height = height;
+    auto& copy = state->data.emplace<Resampled>();
+    const int rows = rowsAvailable();
+    copy.pixels = resamplePixels([this](int y, std::uint32_t* out) { readRow(y, out); }, state_->width,
+                                 state_->height, rows, width, height);
+    copy.rows = rowsCovered(rows, state_->height, height);
+    Picture picture;
+    picture.state_ = std::move(state);
+    return picture;
 }
 
 }  // namespace vm::assets

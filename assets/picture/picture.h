@@ -78,6 +78,13 @@ public:
     // (zeros for rows not held); nothing for a row outside the picture.
     void readRow(int y, std::uint32_t* out) const;
 
+    // This picture smoothly resampled to width × height (see resample.h),
+    // drawn by the same rule: a PNG picture blends, the others replace. A
+    // damaged JPEG's resampled copy holds only the rows its decoded rows
+    // cover. Empty when this picture is, or is a JPEG not decoded yet (decode
+    // it first, so its error is seen once).
+    Picture resampled(int width, int height) const;
+
 private:
     struct State;
     std::shared_ptr<State> state_;
@@ -105,6 +112,12 @@ public:
     // opaque; false outside the glyph.
     std::uint32_t pixelAt(int x, int y) const;
     bool isOpaqueAt(int x, int y) const;
+
+    // This glyph smoothly resampled to width × height: a pixel is opaque
+    // where more than half of it is covered by opaque source pixels, and
+    // its colour is the mean of those alone, so no transparent colour
+    // fringes the edges. Empty when this glyph is.
+    Glyph resampled(int width, int height) const;
 
 private:
     struct State;

@@ -16,6 +16,7 @@
 
 #include "assets/picture/blend.h"
 #include "assets/picture/picture.h"
+#include "assets/picture/resample.h"
 #include "tests/picture/fixtures.h"
 
 extern char** environ;
@@ -95,6 +96,28 @@ void drawFramePicture(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * kFrameW * kFrameH * 4);
+}
+
+// The double-size frame (2050 x 1298, translucent rim and window) resampled
+// to the 1538 x 974 pixels it covers on a screen at ratio 1.5, and the
+// double-size portrait (994 x 740, opaque) to its 746 x 555: what the first
+// paint at that ratio adds for each.
+void resampleDoubleTo(benchmark::State& state, int w, int h, bool translucent)
+{
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool window = translucent && x >= 976 && x < 1968 && y >= 398 && y < 1136;
+            px[static_cast<std::size_t>(y) * w + x] =
+                (window ? 0u : 0xff000000u) | (static_cast<std::uint32_t>(x * 7 + y * 13) % 0xffffff);
+        }
+    const int outW = (w * 3 + 2) / 4, outH = (h * 3 + 2) / 4;
+    const vm::assets::RowReader read = [&](int y, std::uint32_t* out) {
+        std::memcpy(out, px.data() + static_cast<std::size_t>(y) * w, static_cast<std::size_t>(w) * 4);
+    };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vm::assets::resamplePixels(read, w, h, h, outW, outH));
+    state.SetItemsProcessed(state.iterations() * outW * outH);
 }
 
 const Bytes& portraitStream()
@@ -201,6 +224,8 @@ bool registerBlendPaths()
 BENCHMARK(memcpySurface)->Name("surface_1024x640/memcpy");
 const bool kBlendPathsRegistered = registerBlendPaths();
 BENCHMARK(drawFramePicture)->Name("surface_1024x640/draw_frame_picture");
+BENCHMARK_CAPTURE(resampleDoubleTo, frame, 2050, 1298, true)->Name("resample/frame_2050x1298_to_1.5")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(resampleDoubleTo, portrait, 994, 740, false)->Name("resample/portrait_994x740_to_1.5")->Unit(benchmark::kMillisecond);
 BENCHMARK(drawDecodedPortrait)->Name("portrait_500x371/draw_decoded");
 BENCHMARK(decodePortraitThroughPicture)->Name("portrait_500x371/decode_picture")->Unit(benchmark::kMillisecond);
 BENCHMARK(decodePortraitLibjpeg)->Name("portrait_500x371/decode_libjpeg_djpeg_settings")->Unit(benchmark::kMillisecond);

@@ -280,6 +280,12 @@ TEST(JpegDecode, DamagedBeforeFirstRowDrawsNothing)
     EXPECT_EQ(canvas.pixels, std::vector<std::uint32_t>(48 * 48, 0xff00ff00u));
     EXPECT_FALSE(picture.draw(canvas.surface, canvas.surface.bounds(), 0, 0).has_value());
     EXPECT_EQ(picture.decodeCount(), 1);
+
+    // Resampled for another screen, it still has no row to draw.
+    const Picture copy = picture.resampled(72, 72);
+    EXPECT_EQ(copy.rowsAvailable(), 0);
+    EXPECT_FALSE(copy.draw(canvas.surface, canvas.surface.bounds(), 0, 0).has_value());
+    EXPECT_EQ(canvas.pixels, std::vector<std::uint32_t>(48 * 48, 0xff00ff00u));
 }
 
 TEST(JpegHeader, ErrorsAtCreation)

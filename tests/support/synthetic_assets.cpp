@@ -4,7 +4,7 @@
 #include <QImage>
 
 #include <algorithm>
-#include <QImage>
+#include <functional>
 
 #include "design/catalogue.h"
 
@@ -41,20 +41,48 @@ std::vector<std::uint8_t> encode(const QImage& img, const char* format)
     return {bytes.begin(), bytes.end()};
 }
 
-QImage framePicture(int w, int h, std::uint32_t colour)
+// A picture of w x h at `scale` whose pixel (x, y) is colour(x, y).
+template <class Colour>
+QImage paintedPicture(int w, int h, QImage::Format format, Colour colour)
 {
-    QImage img(w, h, QImage::Format_ARGB32);
-    img.fill(colour | 0xff000000u);
-    for (int y = kWindowTop; y <= kWindowBottom; ++y)
-        for (int x = kWindowLeft; x <= kWindowRight; ++x)
-            img.setPixel(x, y, colour & 0xffffffu);
-    for (int y = kWindowTop; y <= kWindowBottom; ++y) {
-        img.setPixel(kWindowLeft - 1, y, (colour & 0xffffffu) | (std::uint32_t(kRimLeftAlpha) << 24));
-        img.setPixel(kWindowRight + 1, y, (colour & 0xffffffu) | (std::uint32_t(kRimRightAlpha) << 24));
+    QImage img(w, h, format);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            row[x] = colour(x, y);
     }
-    for (int x = kWindowLeft; x <= kWindowRight; ++x)
-        img.setPixel(x, kWindowTop - 1, (colour & 0xffffffu) | (std::uint32_t(kRimTopAlpha) << 24));
     return img;
+}
+
+// The frame: opaque but for its window (transparent) and the rims around
+// it, at `scale` times the 1x geometry.
+QImage framePicture(int w, int h, int scale, const std::function<std::uint32_t(int, int)>& colour)
+{
+    return paintedPicture(w, h, QImage::Format_ARGB32, [&](int x, int y) {
+        const int lx = x / scale, ly = y / scale;  // the 1x pixel this one belongs to
+        const std::uint32_t rgb = colour(x, y) & 0xffffffu;
+        std::uint32_t alpha = 255;
+        const bool rows = ly >= kWindowTop && ly <= kWindowBottom;
+        if (rows && lx >= kWindowLeft && lx <= kWindowRight)
+            alpha = 0;
+        else if (rows && lx == kWindowLeft - 1)
+            alpha = kRimLeftAlpha;
+        else if (rows && lx == kWindowRight + 1)
+            alpha = kRimRightAlpha;
+        else if (ly == kWindowTop - 1 && lx >= kWindowLeft && lx <= kWindowRight)
+            alpha = kRimTopAlpha;
+        return (alpha << 24) | rgb;
+    });
+}
+
+// The colours of the glyph (bottom-left pixel at 1x: the transparent colour)
+// as a 24-bit BMP at `scale`.
+std::vector<std::uint8_t> glyphBmp(int w, int h, int scale, const std::function<std::uint32_t(int, int)>& colour)
+{
+    const QImage img = paintedPicture(w, h, QImage::Format_RGB32, [&](int x, int y) {
+        return (x / scale == 0 && y / scale == h / scale - 1) ? 0xff000000u | kGlyphKey : colour(x, y);
+    });
+    return encode(img, "BMP");
 }
 
 }  // namespace
@@ -117,29 +145,45 @@ SyntheticAssets::SyntheticAssets()
     payloads_ = prototype->payloads_;
 }
 
-SyntheticAssets::SyntheticAssets(Build)
+SyntheticAssets SyntheticAssets::doubleSize()
+{
+    static const SyntheticAssets* const prototype = new SyntheticAssets(Build{}, 2);
+    SyntheticAssets copy;
+    copy.payloads_ = prototype->payloads_;
+    return copy;
+}
+
+std::uint32_t SyntheticAssets::doubleColourOf(std::string_view key, int x, int y)
+{
+    const std::uint32_t c = colourOf(key);
+    const std::uint32_t red = ((c >> 16) & 255) + 2 * static_cast<std::uint32_t>(x % 32) - 32;
+    const std::uint32_t blue = (c & 255) + ((y & 1) ? 8u : 0u);
+    return (c & 0xff00ff00u) | (red << 16) | blue;
+}
+
+SyntheticAssets::SyntheticAssets(Build, int scale)
 {
     for (const auto& a : design::kCatalogue) {
         const std::uint32_t c = colourOf(a.key);
+        const int w = a.width * scale, h = a.height * scale;
+        const std::function<std::uint32_t(int, int)> colour = [&](int x, int y) {
+            return scale == 1 ? c : doubleColourOf(a.key, x, y);
+        };
         std::vector<std::uint8_t> p;
         switch (a.format) {
         case design::Format::Glyph:
-            p = taggedLength("", bmpFile(a.width, a.height, c, kGlyphKey));
+            p = taggedLength("", scale == 1 ? bmpFile(w, h, c, kGlyphKey) : glyphBmp(w, h, scale, colour));
             break;
         case design::Format::Bmp:
-            p = taggedLength("TBitmap", bmpFile(a.width, a.height, c, c));
+            p = taggedLength("TBitmap", scale == 1 ? bmpFile(w, h, c, c)
+                                                   : encode(paintedPicture(w, h, QImage::Format_RGB32, colour), "BMP"));
             break;
-        case design::Format::Jpeg: {
-            QImage img(a.width, a.height, QImage::Format_RGB32);
-            img.fill(c);
-            p = taggedLength("TJPEGImage", encode(img, "JPG"));
+        case design::Format::Jpeg:
+            p = taggedLength("TJPEGImage", encode(paintedPicture(w, h, QImage::Format_RGB32, colour), "JPG"));
             break;
-        }
         case design::Format::Png: {
-            QImage img = a.key == "背景.Picture" ? framePicture(a.width, a.height, c)
-                                                 : QImage(a.width, a.height, QImage::Format_ARGB32);
-            if (a.key != "背景.Picture")
-                img.fill(c);
+            const QImage img = a.key == "背景.Picture" ? framePicture(w, h, scale, colour)
+                                                       : paintedPicture(w, h, QImage::Format_ARGB32, colour);
             p = tagBytes("TPngImage");
             const auto png = encode(img, "PNG");
             p.insert(p.end(), png.begin(), png.end());

@@ -27,6 +27,15 @@ class SyntheticAssets {
 public:
     SyntheticAssets();
 
+    // The same keys at twice the size, in the same layouts, with detail at
+    // the finest pixel the 1x set cannot show: each picture's flat colour
+    // with a red saw-tooth across its columns (period 32, two levels a
+    // column) and a blue step on every odd row. The frame's window and rims
+    // lie where the 1x frame's do, twice the size; each glyph's transparent
+    // colour fills the 2 x 2 pixels of its 1x bottom-left pixel.
+    static SyntheticAssets doubleSize();
+    static std::uint32_t doubleColourOf(std::string_view key, int x, int y);
+
     // 0xffRRGGBB: the flat colour of the asset `key`.
     static std::uint32_t colourOf(std::string_view key);
 
@@ -41,7 +50,7 @@ public:
 
 private:
     struct Build {};
-    explicit SyntheticAssets(Build);
+    explicit SyntheticAssets(Build, int scale = 1);
 
     std::map<std::string, std::vector<std::uint8_t>, std::less<>> payloads_;
 };
