@@ -1,9 +1,12 @@
 # Shared by every end-to-end script: a scratch directory, the processes a
 # script starts (ended on exit, with the directory removed), failing, and
-# wait loops with timeouts. Source it.
+# wait loops with timeouts. Source it; sourcing it again does nothing, so
+# a script may bring in both the X11 and the Wayland helpers.
 
 set -euo pipefail
 
+[ -z "${E2E_SESSION_UP:-}" ] || return 0
+E2E_SESSION_UP=1
 E2E_TMP=$(mktemp -d)
 E2E_PIDS=()
 e2e_cleanup() {
