@@ -11,9 +11,6 @@ source "$(dirname "$0")/lib/real_pictures.bash"
 source "$(dirname "$0")/lib/device_pixels.bash"
 
 SCALE=1.5
-# Inside the portrait window (488,199 497x370), where the frame is clear:
-# W H X Y in logical pixels.
-PORTRAIT_INSIDE=(430 310 520 230)
 # The mean difference per channel allowed between the portrait on the screen
 # and the double-size picture averaged down. Measured on a stand-in for the
 # double-size picture (the 1x one enlarged smoothly): a smooth resampling

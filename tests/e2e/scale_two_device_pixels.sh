@@ -12,15 +12,8 @@ source "$(dirname "$0")/lib/program.bash"
 source "$(dirname "$0")/lib/real_pictures.bash"
 source "$(dirname "$0")/lib/device_pixels.bash"
 
-DOUBLE_PAYLOADS="$PAYLOADS/2x"
-# Logical rectangles (W H X Y) checked at device pixels: the frame's
-# lettering at the top left, the hint in the portrait window, Arvenel's
-# button.
-LETTERING=(470 85 0 0)
-HINT=(370 105 551 323)
+# Arvenel's button: W H X Y in logical pixels.
 BUTTON=(65 60 56 173)
-# Inside the portrait window (488,199 497x370), where the frame is clear.
-PORTRAIT_INSIDE=(430 310 520 230)
 
 start_display "$SCALED_SCREEN"
 start_scaled 2
@@ -32,25 +25,7 @@ expect_device_detail "$start" "the frame's lettering" "${LETTERING[@]}"
 expect_device_detail "$start" "the hint in the portrait window" "${HINT[@]}"
 expect_device_detail "$start" "Arvenel's button" "${BUTTON[@]}"
 
-# The start scene composed from the double-size payloads.
-[ -d "$DOUBLE_PAYLOADS" ] || fail "no double-size payloads in $DOUBLE_PAYLOADS"
-"$BUILD/composed-start-scene" 2 "$PAYLOADS" "$E2E_TMP/composed.ppm" >"$E2E_TMP/expected" ||
-  fail "cannot compose the start scene at scale 2"
-convert "$start" -format "$(awk '{printf "%%[hex:u.p{%s,%s}]\\n", $1, $2}' "$E2E_TMP/expected")" info: |
-  tr 'A-F' 'a-f' >"$E2E_TMP/actual"
-mismatches=$(paste -d' ' "$E2E_TMP/expected" "$E2E_TMP/actual" |
-  awk '{ if (substr($5, 1, 6) != $3) print $1 "," $2 ": " substr($5, 1, 6) " expected " $3 }')
-[ -z "$mismatches" ] || fail "start scene at scale 2 differs (see $start):"$'\n'"$(head -20 <<<"$mismatches")"
-echo "$(wc -l <"$E2E_TMP/expected") device points match the composed scene"
-# expect_composed WHAT W H X Y: the logical rectangle is the composed scene's.
-expect_composed() {
-  device_crop "$start" 2 "$2" "$3" "$4" "$5" "$E2E_TMP/shown.ppm"
-  device_crop "$E2E_TMP/composed.ppm" 2 "$2" "$3" "$4" "$5" "$E2E_TMP/composed-part.ppm"
-  same_pixels "$E2E_TMP/shown.ppm" "$E2E_TMP/composed-part.ppm" ||
-    fail "$1 at scale 2 differs from the composed scene (see $start)"
-}
-expect_composed "the frame's lettering" "${LETTERING[@]}"
-expect_composed "the hint" "${HINT[@]}"
+expect_composed_start "$start" "${LETTERING[*]}" "${HINT[*]}"
 
 # Belisse's button, clicked at device coordinates.
 click_at "$WIN" $((288 * 2)) $((203 * 2))
@@ -60,9 +35,9 @@ device_crop "$start" 2 "${PORTRAIT_INSIDE[@]}" "$E2E_TMP/before.ppm"
 device_crop "$belisse" 2 "${PORTRAIT_INSIDE[@]}" "$E2E_TMP/after.ppm"
 same_pixels "$E2E_TMP/before.ppm" "$E2E_TMP/after.ppm" && fail "the portrait window did not change on the click"
 expect_device_detail "$belisse" "Belisse's portrait" "${PORTRAIT_INSIDE[@]}"
-"$BUILD/picture-tool" decode "$DOUBLE_PAYLOADS/Belisse.Picture" >"$E2E_TMP/belisse2x.pam" ||
+"$BUILD/picture-tool" decode "$PAYLOADS/2x/Belisse.Picture" >"$E2E_TMP/belisse2x.pam" ||
   fail "cannot decode Belisse's double-size portrait"
-"$BUILD/picture-tool" decode "$DOUBLE_PAYLOADS/背景.Picture" >"$E2E_TMP/frame2x.pam" ||
+"$BUILD/picture-tool" decode "$PAYLOADS/2x/背景.Picture" >"$E2E_TMP/frame2x.pam" ||
   fail "cannot decode the double-size frame"
 inside=$(device_rect 2 "${PORTRAIT_INSIDE[@]}")
 [ "$(convert "$E2E_TMP/frame2x.pam" -crop "$inside" -alpha extract -format '%[max]' info:)" = 0 ] ||

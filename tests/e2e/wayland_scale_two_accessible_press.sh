@@ -18,11 +18,6 @@ source "$HERE/../a11y/lib/accessibility_bus.bash"
 if missing=$(accessibility_bus_missing); then fail "$missing (scripts/install-deps.sh installs it)"; fi
 command -v convert >/dev/null || fail "ImageMagick is not installed (scripts/install-deps.sh installs it)"
 
-# Logical rectangles (W H X Y) of the window: the frame's lettering, the
-# inside of the portrait window, where the frame is clear.
-LETTERING=(470 85 0 0)
-PORTRAIT_INSIDE=(430 310 520 230)
-
 start_weston 2 1280x800
 on_accessibility_bus "$E2E_TMP" "$ACCESSIBILITY_PYTHON" "$HERE/wayland_accessible_press.py" \
   "$BUILD/vellmoor-archive" "$E2E_TMP" || {
@@ -60,4 +55,7 @@ echo "the box is a child of the main window: ${toplevels[*]:1} -> ${toplevels[0]
 
 expect_device_detail "$start" "the frame's lettering" "${LETTERING[@]}"
 expect_device_detail "$belisse" "Belisse's portrait" "${PORTRAIT_INSIDE[@]}"
+# The same pixels as on X11 at scale 2 (the focus ring aside: no button has
+# the focus here, and the grid leaves the buttons out).
+expect_composed_start "$start" "${LETTERING[*]}" "${HINT[*]}"
 echo "PASS"

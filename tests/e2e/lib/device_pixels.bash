@@ -9,6 +9,13 @@ MEASURE="$BUILD/device-pixel-measures"
 # A screen large enough for the window at scale 2 with its title bar.
 SCALED_SCREEN=2600x1700
 
+# Logical rectangles of the window (W H X Y) the checks read: the frame's
+# lettering at the top left; the hint in the portrait window at start; the
+# inside of the portrait window (488,199 497x370), where the frame is clear.
+LETTERING=(470 85 0 0)
+HINT=(370 105 551 323)
+PORTRAIT_INSIDE=(430 310 520 230)
+
 # start_scaled SCALE: the program on the display (started with
 # start_display "$SCALED_SCREEN") at SCALE set by QT_SCALE_FACTOR, or, when
 # SCALE is empty, at the scale the display's own settings give; sets APP_PID
@@ -64,4 +71,29 @@ expect_device_detail() {
   echo "$what: $share% of its 2x2 blocks uniform"
   awk -v p="$share" -v m="$MAX_UNIFORM_BLOCKS" 'BEGIN { exit !(p <= m) }' ||
     fail "$what is drawn at 1x and doubled: $share% of its 2x2 blocks are uniform (see $shot)"
+}
+
+# expect_composed_start SHOT "W H X Y"...: SHOT, the window at start at
+# scale 2, equals the start scene composed from the double-size payloads at
+# every grid point no windowed control covers, and over each logical
+# rectangle given in full.
+expect_composed_start() {
+  local shot=$1 region rect mismatches
+  shift
+  [ -d "$PAYLOADS/2x" ] || fail "no double-size payloads in $PAYLOADS/2x"
+  "$BUILD/composed-start-scene" 2 "$PAYLOADS" "$E2E_TMP/composed.ppm" >"$E2E_TMP/expected" ||
+    fail "cannot compose the start scene at scale 2"
+  convert "$shot" -format "$(awk '{printf "%%[hex:u.p{%s,%s}]\\n", $1, $2}' "$E2E_TMP/expected")" info: |
+    tr 'A-F' 'a-f' >"$E2E_TMP/actual"
+  mismatches=$(paste -d' ' "$E2E_TMP/expected" "$E2E_TMP/actual" |
+    awk '{ if (substr($5, 1, 6) != $3) print $1 "," $2 ": " substr($5, 1, 6) " expected " $3 }')
+  [ -z "$mismatches" ] || fail "the start scene at scale 2 differs (see $shot):"$'\n'"$(head -20 <<<"$mismatches")"
+  echo "$(wc -l <"$E2E_TMP/expected") device points match the composed scene"
+  for region in "$@"; do
+    read -r -a rect <<<"$region"
+    device_crop "$shot" 2 "${rect[@]}" "$E2E_TMP/shown.ppm"
+    device_crop "$E2E_TMP/composed.ppm" 2 "${rect[@]}" "$E2E_TMP/composed-part.ppm"
+    same_pixels "$E2E_TMP/shown.ppm" "$E2E_TMP/composed-part.ppm" ||
+      fail "the rectangle $region at scale 2 differs from the composed scene (see $shot)"
+  done
 }
