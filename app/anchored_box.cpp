@@ -20,6 +20,8 @@ void AnchoredMessageBox::showEvent(QShowEvent* event)
     QMessageBox::showEvent(event);  // sizes the box to its text
     if (!anchor_ || !anchor_->isVisible() || !windowHandle())
         return;
+    // The show event comes before the window is mapped, so the parent goes
+    // out with the window itself: on Wayland with its toplevel's creation.
     windowHandle()->setTransientParent(anchor_->window()->windowHandle());
     const QRect over = anchor_->window()->geometry();
     QRect placed(QPoint(0, 0), size());

@@ -1,8 +1,10 @@
 #pragma once
-// A message box placed over the program's main window: it opens centred on
-// that window and is a transient window of it, so the window manager keeps
-// it above the main window even after a click there. It has no owner in any
-// other sense: no modality is set here, and the main window stays usable.
+// A message box placed over the program's main window: it is a transient
+// window of it, so the window manager keeps it above the main window even
+// after a click there. On X11 it opens centred on that window; on Wayland,
+// where a program cannot place its windows, the compositor places it by its
+// parent. It has no owner in any other sense: no modality is set here, and
+// the main window stays usable.
 //
 // It also answers only to real key presses: an auto-repeated Enter, Space or
 // Escape (a key held down since before the box opened, such as the Enter

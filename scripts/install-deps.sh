@@ -19,6 +19,9 @@ packages=(
   xvfb openbox xdotool x11-utils x11-xserver-utils valgrind
   # the accessibility test: a private D-Bus session, the AT-SPI bus, its reader
   dbus at-spi2-core python3-pyatspi
+  # the Wayland tests: a headless compositor that can read its screen back,
+  # and Qt's Wayland platform, which the Debian package recommends
+  weston qt6-wayland
   # the screen reader test: what Orca says, read from its debug output (so it
   # needs no voice; its speech server comes along as a dependency, unused)
   orca

@@ -28,12 +28,9 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
-PYTHON=/usr/bin/python3  # the system's, which has the AT-SPI bindings and Orca
+source "$HERE/lib/accessibility_bus.bash"
 command -v orca >/dev/null || { echo "SKIP: orca is not installed"; exit 77; }
-command -v dbus-run-session >/dev/null || { echo "SKIP: dbus-run-session is not installed"; exit 77; }
-[ -x "$BUS_LAUNCHER" ] || { echo "SKIP: at-spi2-core is not installed"; exit 77; }
-"$PYTHON" -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
+if missing=$(accessibility_bus_missing); then echo "SKIP: $missing"; exit 77; fi
 
 source "$HERE/../e2e/lib/x11.bash"
 start_display
@@ -50,15 +47,7 @@ export SPEECHD_ADDRESS=unix_socket:$E2E_TMP/no-speech-server SPEECHD_CMD=/bin/fa
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 code=0
-dbus-run-session -- bash -c '
-  "$1" --launch-immediately >"$2/at-spi.log" 2>&1 &
-  launcher=$!
-  shift 2
-  "$@"
-  code=$?
-  kill "$launcher" 2>/dev/null
-  exit $code
-' _ "$BUS_LAUNCHER" "$E2E_TMP" "$PYTHON" "$HERE/orca_speech.py" "$PROGRAM" "$E2E_TMP" "${ARGS[@]}" || code=$?
+on_accessibility_bus "$E2E_TMP" "$ACCESSIBILITY_PYTHON" "$HERE/orca_speech.py" "$PROGRAM" "$E2E_TMP" "${ARGS[@]}" || code=$?
 
 if [ "$code" -ne 0 ] && [ "$code" -ne 77 ] && [ -s "$E2E_TMP/app.err" ]; then
   echo "--- the program's errors ---"

@@ -13,10 +13,11 @@ difference, printing the tree as read.
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi_client import check, dump, find_all, find_one, fresh, press, program_on_bus, pump, showing, states, \
+    wait_until, walk
 
 CAPTION = "《Vellmoor 五》    角色档案        By    Orrinvale  （qorvex）"
 WINDOW_NAME = "《Vellmoor 五》 角色档案 By Orrinvale （qorvex）"  # the caption as it is said
@@ -25,103 +26,10 @@ EXIT_TEXT = "谢谢您的使用！  您确定要退出吗？"
 EVENTS = []  # (type, source name, detail1)
 
 
-def pump(seconds):
-    """Lets the bus deliver what it has for a while."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
-
-
-def fail(message, root=None):
-    print("FAIL: " + message, file=sys.stderr)
-    if root is not None:
-        print(dump(root), file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_until(what, test, seconds=15):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        result = test()
-        if result:
-            return result
-        pump(0.1)
-    fail("timed out waiting for " + what)
-
-
-def states(acc):
-    s = acc.getState()
-    names = []
-    for state, word in ((pyatspi.STATE_SHOWING, "showing"), (pyatspi.STATE_FOCUSED, "focused"),
-                        (pyatspi.STATE_CHECKED, "checked"), (pyatspi.STATE_FOCUSABLE, "focusable")):
-        if s.contains(state):
-            names.append(word)
-    return names
-
-
-def walk(acc, depth=0):
-    yield depth, acc
-    for i in range(acc.childCount):
-        child = acc.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child, depth + 1)
-
-
-def dump(root):
-    lines = []
-    for depth, acc in walk(root):
-        line = "  " * depth + f"[{acc.getRoleName()}] {acc.name!r}"
-        if acc.description:
-            line += f" ({acc.description!r})"
-        line += " " + ",".join(states(acc))
-        lines.append(line)
-    return "\n".join(lines)
-
-
-def fresh(root):
-    """Forgets what the client library cached, so the next read asks the program."""
-    root.clear_cache()
-    return root
-
-
-def find_all(root, role=None, name=None):
-    return [acc for _, acc in walk(fresh(root))
-            if (role is None or acc.getRole() == role) and (name is None or acc.name == name)]
-
-
-def find_one(root, role, name):
-    found = find_all(root, role, name)
-    if len(found) != 1:
-        fail(f"{len(found)} objects of role {role} named {name!r}", root)
-    return found[0]
-
-
 def detail_panels(frame):
     """The groups directly in the window (the radio buttons' group is inside one)."""
     return [a for a in find_all(frame, pyatspi.ROLE_PANEL) + find_all(frame, pyatspi.ROLE_GROUPING)
             if a.parent == frame]
-
-
-def press(acc):
-    action = acc.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) in ("press", "toggle", "Press", "Toggle"):
-            action.doAction(i)
-            pump(1.0)  # the click runs once the request is answered; a busy machine is slow
-            return
-    fail(f"{acc.name!r} has no press action")
-
-
-def showing(acc):
-    return acc.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def check(condition, message, root=None):
-    if not condition:
-        fail(message, root)
 
 
 def on_event(event):
@@ -143,16 +51,7 @@ def main():
 def run(proc):
     pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused",
                                            "object:state-changed:showing")
-    desktop = pyatspi.Registry.getDesktop(0)
-
-    def the_app():
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.get_process_id() == proc.pid:
-                return app
-        return None
-
-    app = wait_until("the program on the AT-SPI bus", the_app)
+    app = program_on_bus(proc.pid)
     frame = wait_until("the main window", lambda: next(
         (a for a in find_all(app, pyatspi.ROLE_FRAME, WINDOW_NAME) if showing(a)), None))
 
@@ -245,7 +144,7 @@ def run(proc):
     # --- The exit question ----------------------------------------------------
     press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "退出"))
     dialog = wait_until("the exit question", lambda: next(
-        (a for _, a in walk(fresh(the_app())) if a.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)
+        (a for _, a in walk(fresh(app)) if a.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)
          and a.name == "退出确认" and showing(a)), None))
     labels = [a.name for a in find_all(dialog, pyatspi.ROLE_LABEL)]
     check(EXIT_TEXT in labels, f"the question's text: {labels}", dialog)

@@ -6,21 +6,10 @@
 BUILD=${1:?build directory}
 HERE=$(cd "$(dirname "$0")" && pwd)
 source "$HERE/../e2e/lib/x11.bash"
+source "$HERE/lib/accessibility_bus.bash"
 
-BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
-PYTHON=/usr/bin/python3  # the system's, which has the AT-SPI bindings
-command -v dbus-run-session >/dev/null || { echo "SKIP: dbus-run-session is not installed"; exit 77; }
-[ -x "$BUS_LAUNCHER" ] || { echo "SKIP: at-spi2-core is not installed"; exit 77; }
-"$PYTHON" -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
+if missing=$(accessibility_bus_missing); then echo "SKIP: $missing"; exit 77; fi
 
 start_display
-# Inside the session: the AT-SPI bus first, then the reader, which starts the
-# program itself (so it knows the process it reads).
-dbus-run-session -- bash -c '
-  "$1" --launch-immediately >"$4/at-spi.log" 2>&1 &
-  launcher=$!
-  "$2" "$3" "$5"
-  code=$?
-  kill "$launcher" 2>/dev/null
-  exit $code
-' _ "$BUS_LAUNCHER" "$PYTHON" "$HERE/screen_reader_view.py" "$E2E_TMP" "$BUILD/vellmoor-archive-synthetic"
+# The reader starts the program itself, so it knows the process it reads.
+on_accessibility_bus "$E2E_TMP" "$ACCESSIBILITY_PYTHON" "$HERE/screen_reader_view.py" "$BUILD/vellmoor-archive-synthetic"

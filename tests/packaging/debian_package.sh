@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package: built when missing or older than the program, then its
 # control fields, its dependencies (computed from the binary: runtime
-# libraries only, no development or font package), its exact file list, a
-# stripped program in /usr/games, and lintian without errors.
+# libraries only, no development or font package), Qt's Wayland platform
+# recommended (so a Wayland session runs the program natively), its exact
+# file list, a stripped program in /usr/games, and lintian without errors.
 BUILD=${1:?build directory}
 VERSION=${2:?package version}
 set -euo pipefail
@@ -31,6 +32,7 @@ for package in libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo zlib1g libd
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
 done
 if grep -qE -- '-dev( |,|$)|(^|, )fonts-' <<<"$depends"; then fail "Depends names a development or font package"; fi
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)', not qt6-wayland"
 
 diff -u <(installed_files games | sed 's|^|usr/|') \
         <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | LC_ALL=C sort) ||

@@ -5,12 +5,13 @@
 # entry and AppStream metadata their validators accept, every icon a PNG of
 # its stated size, a manual page that renders without warnings, and an
 # installed program that is the build's own and whose window carries the
-# WM_CLASS its desktop entry names.
+# WM_CLASS its desktop entry names, and which in a Wayland session opens its
+# window on Wayland itself under the entry's id.
 BUILD=${1:?build directory}
 here=$(dirname "$0")
 source "$here/../e2e/lib/program.bash"
 source "$here/installed_files.bash"
-need cmake desktop-file-validate appstreamcli man identify pngcheck xprop
+need cmake desktop-file-validate appstreamcli man identify pngcheck xprop weston
 
 # desktop_field FILE KEY: the value of KEY in the entry's main group.
 desktop_field() {
@@ -77,4 +78,18 @@ expected=$(desktop_field "$root/usr/share/applications/$APP_ID.desktop" StartupW
 press "$WIN" alt+F4
 await_exit
 [ "$APP_CODE" = 0 ] || fail "the installed program ended with code $APP_CODE"
+
+# In a Wayland session, where the session gives its programs both a Wayland
+# and an X display, the installed program opens its window on Wayland
+# natively (the X display would reach it only through the compositor's X
+# server, which enlarges a 1x window at a scale above 1), and names itself
+# by the desktop entry's id, by which the compositor finds the entry.
+source "$here/../e2e/lib/wayland.bash"
+x_display=$DISPLAY
+start_weston 1 1280x800
+env -u QT_QPA_PLATFORM DISPLAY="$x_display" XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=client \
+  "$E2E_TMP/renamed-archive" >/dev/null 2>"$E2E_TMP/wayland.err" &
+E2E_PIDS+=($!)
+wait_for 15 grep -q "set_app_id(\"$APP_ID\")" "$E2E_TMP/wayland.err" ||
+  fail "in a Wayland session the installed program opened no Wayland window named $APP_ID:"$'\n'"$(grep -v '^\[' "$E2E_TMP/wayland.err" | head)"
 echo "PASS"

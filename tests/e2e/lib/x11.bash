@@ -1,6 +1,6 @@
-# Shared by the end-to-end scripts: a private virtual display with openbox,
-# wait loops with timeouts, and small window helpers. Source it; it sets
-# DISPLAY and cleans up everything it started on exit.
+# Shared by the end-to-end scripts on X11: a private virtual display with
+# openbox and small window helpers. Source it; it brings in lib/session.bash
+# (scratch directory, waits, clean-up on exit) and sets DISPLAY.
 
 set -euo pipefail
 
@@ -11,30 +11,13 @@ for tool in Xvfb openbox xdotool xprop xwininfo import; do
   fi
 done
 
-E2E_TMP=$(mktemp -d)
-E2E_PIDS=()
-e2e_cleanup() {
-  local pid
-  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$E2E_TMP"
-}
-trap e2e_cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/session.bash"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# wait_for SECONDS COMMAND...: retries COMMAND every 0.1 s until it succeeds.
-wait_for() {
-  local deadline=$((SECONDS + $1)); shift
-  until "$@" >/dev/null 2>&1; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.1
-  done
-}
-
+# start_display [WIDTHxHEIGHT]: the virtual display, 1280x800 unless given
+# (a window at a display scale above 1 needs a larger one).
 start_display() {
   # -displayfd: Xvfb picks a free display number and reports it.
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x800}x24" -nolisten tcp 3>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.log" &
   E2E_PIDS+=($!)
   wait_for 10 test -s "$E2E_TMP/display" || { echo "SKIP: Xvfb did not start"; exit 77; }
   export DISPLAY=":$(cat "$E2E_TMP/display")"
@@ -51,9 +34,9 @@ start_display() {
   fail "openbox did not start:"$'\n'"$(cat "$E2E_TMP/openbox.log")"
 }
 
-# start_app EXECUTABLE: starts it in the background; APP_PID is its process.
+# start_app COMMAND...: starts it in the background; APP_PID is its process.
 start_app() {
-  "$1" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" &
+  "$@" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" &
   APP_PID=$!
   E2E_PIDS+=("$APP_PID")
 }
