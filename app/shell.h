@@ -21,11 +21,11 @@ public:
                              MessageButtons buttons) override;
     void close() override;
     void reportError(const Error& error) override { errors_.showError(error); }
-    // The caption art at scale 2 is not built in yet: the button resamples
-    // its scale-1 art.
+    // The caption art painted at build time, at scale 1 or 2; the button
+    // resamples the nearer one for other ratios.
     assets::CoverageMask captionArt(std::string_view caption, int scale) const override
     {
-        return scale == 1 ? app::captionArt(caption) : assets::CoverageMask{};
+        return app::captionArt(caption, scale);
     }
 
 private:

@@ -117,17 +117,26 @@ private:
     bool seen_ = false;
 };
 
+// Whether the control of a picture is on screen when the window first shows:
+// visible itself, and its parent panel too.
+bool shownAtStart(const vm::design::AssetEntry& a)
+{
+    const auto& c = vm::design::kDesign[vm::design::findControl(vm::design::controlNameOf(a))];
+    return c.visibleAtStart && (c.parent == vm::design::kWindow || vm::design::kDesign[c.parent].visibleAtStart);
+}
+
 // What one picture set holds by the picture rules, its pictures `scale` times
 // the catalogue's size: PNG colour and alpha (4 bytes a pixel), BMP pictures
 // and glyphs (3 bytes a pixel), and the JPEG streams; with `jpegRasters`,
 // also the JPEG rasters that each first paint adds (one byte a pixel for
-// greyscale, three for colour). Pictures the set lacks count nothing.
-long heldPictureBytes(const vm::scene::PayloadSource& payloads, int scale, bool jpegRasters)
+// greyscale, three for colour). Pictures the set lacks count nothing; with
+// `shownOnly`, neither do those not on screen at start.
+long heldPictureBytes(const vm::scene::PayloadSource& payloads, int scale, bool jpegRasters, bool shownOnly = false)
 {
     long bytes = 0;
     for (const auto& a : vm::design::kCatalogue) {
         const auto p = payloads(a.key);
-        if (p.empty()) continue;
+        if (p.empty() || (shownOnly && !shownAtStart(a))) continue;
         const long pixels = static_cast<long>(a.width) * scale * a.height * scale;
         switch (a.format) {
         case vm::design::Format::Png: bytes += 4 * pixels; break;
@@ -147,17 +156,17 @@ long heldPictureBytes(const vm::scene::PayloadSource& payloads, int scale, bool 
     return bytes;
 }
 
-// The pictures painted at twice the size, for ratios above 1, where the
-// program carries such a set; empty where it does not.
-const vm::scene::PayloadSource kDoublePayloads = [](std::string_view) { return std::span<const std::uint8_t>(); };
+// The pictures painted at twice the size, read for ratios above 1.
+const vm::scene::PayloadSource kDoublePayloads = vm::assets::embeddedDoublePayload;
 
 // What the pictures hold at a device pixel ratio: the set made at start, and
-// above 1 also the set painted at twice the size.
+// above 1 also the pictures painted at twice the size that the first paint
+// reads (those on screen), or after a tour all of them.
 long heldPictureKb(qreal ratio, bool jpegRasters)
 {
     long bytes = heldPictureBytes(vm::assets::embeddedPayload, 1, jpegRasters);
     if (ratio > 1)
-        bytes += heldPictureBytes(kDoublePayloads, 2, jpegRasters);
+        bytes += heldPictureBytes(kDoublePayloads, 2, jpegRasters, !jpegRasters);
     return bytes / 1024;
 }
 
@@ -233,6 +242,7 @@ int main(int argc, char** argv)
     config.payloads = vm::assets::embeddedPayload;
     config.payloadLifetime = vm::assets::PayloadLifetime::Static;
     config.releasePayload = release;
+    config.doublePayloads = kDoublePayloads;
     config.pictures = &*pictures;
     config.handlers = vm::app::handlerFor;
     config.boxes = &boxes;

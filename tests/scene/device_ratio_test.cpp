@@ -16,7 +16,7 @@
 #include <optional>
 
 #include "scene/bitmap_button.h"
-#include "scene_fixture.h"
+#include "tests/support/scene_fixture.h"
 
 namespace vm::testkit {
 namespace {
