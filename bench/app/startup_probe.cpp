@@ -221,6 +221,11 @@ int main(int argc, char** argv)
                          vm::scene::Scene::glyphPayloads(vm::assets::embeddedPayload));
     vm::app::ErrorBox errors;
     vm::app::ArchiveApplication app(qtArgc, argv, errors);
+    // As the program does: on a screen above ratio 1 the doubles shown at
+    // start decode while the window is made.
+    const auto doubles =
+        empty ? nullptr
+              : vm::app::startDoublesForScreen(kDoublePayloads, vm::assets::PayloadLifetime::Static, release);
     dumpSmaps("application");
     std::fprintf(stderr, "application_ns=%lld rss_kb=%ld\n", nowNs(), statusKb("VmRSS:"));
     if (empty) {
@@ -243,6 +248,7 @@ int main(int argc, char** argv)
     config.payloadLifetime = vm::assets::PayloadLifetime::Static;
     config.releasePayload = release;
     config.doublePayloads = kDoublePayloads;
+    config.doubles = doubles.get();
     config.pictures = &*pictures;
     config.handlers = vm::app::handlerFor;
     config.boxes = &boxes;
