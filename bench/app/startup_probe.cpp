@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -42,6 +43,7 @@
 #include "design/design_table.h"
 #include "scene/parent_view.h"
 #include "scene/scene.h"
+#include "scene/start_doubles.h"
 
 namespace {
 
@@ -118,11 +120,15 @@ private:
 };
 
 // Whether the control of a picture is on screen when the window first shows:
-// visible itself, and its parent panel too.
+// those whose doubles the program begins before the window at a ratio above 1,
+// the set its first paint there takes.
 bool shownAtStart(const vm::design::AssetEntry& a)
 {
-    const auto& c = vm::design::kDesign[vm::design::findControl(vm::design::controlNameOf(a))];
-    return c.visibleAtStart && (c.parent == vm::design::kWindow || vm::design::kDesign[c.parent].visibleAtStart);
+    static const auto images = vm::scene::StartDoubles::shownImages();
+    static const auto glyphs = vm::scene::StartDoubles::shownGlyphButtons();
+    const auto id = vm::design::findControl(vm::design::controlNameOf(a));
+    return std::find(images.begin(), images.end(), id) != images.end() ||
+           std::find(glyphs.begin(), glyphs.end(), id) != glyphs.end();
 }
 
 // What one picture set holds by the picture rules, its pictures `scale` times

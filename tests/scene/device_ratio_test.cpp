@@ -291,6 +291,12 @@ TEST_F(RatioFixture, DoublesBegunEarlyPaintTheSameAsDoublesReadAtTheFirstPaint)
             QCoreApplication::processEvents();  // the errors are reported after the paint
             shown.errors = host.errors;
             shown.readsByPaint = doubleReads - readsBefore;
+            if (begun) {  // and the paint took every double begun: none is held for nothing
+                for (const auto image : scene::StartDoubles::shownImages())
+                    EXPECT_FALSE(begun->takePicture(image)) << kDesign[image].name << " begun but not shown";
+                for (const auto button : scene::StartDoubles::shownGlyphButtons())
+                    EXPECT_FALSE(begun->takeGlyph(button)) << kDesign[button].name << " begun but not shown";
+            }
             return shown;
         };
         const Shown late = show(false);
