@@ -16,6 +16,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/program.h"
 #include "scene/bitmap_button.h"
 #include "scene/start_doubles.h"
 #include "tests/support/scene_fixture.h"
@@ -312,6 +313,24 @@ TEST_F(RatioFixture, DoublesBegunEarlyPaintTheSameAsDoublesReadAtTheFirstPaint)
                       early.errors.end())
                 << key << " not reported; reported: " << ::testing::PrintToString(early.errors);
     }
+}
+
+// The program begins the doubles before its window only when the primary
+// screen is above ratio 1 and there are doubles: at 1 it reads none of them.
+TEST(StartDoublesForScreen, BeginsOnlyAboveRatioOneWithADoubleSet)
+{
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const SyntheticAssets doubles = SyntheticAssets::doubleSize();
+    int reads = 0;
+    const scene::PayloadSource counted = [&](std::string_view key) {
+        ++reads;
+        return doubles.payload(key);
+    };
+    const auto begun = app::startDoublesForScreen(counted, assets::PayloadLifetime::Transient, {});
+    const auto shown = scene::StartDoubles::shownImages().size() + scene::StartDoubles::shownGlyphButtons().size();
+    EXPECT_EQ(begun != nullptr, ratio > 1.0) << "primary screen at ratio " << ratio;
+    EXPECT_EQ(reads, ratio > 1.0 ? static_cast<int>(shown) : 0);
+    EXPECT_EQ(app::startDoublesForScreen({}, assets::PayloadLifetime::Transient, {}), nullptr) << "no double set";
 }
 
 }  // namespace
