@@ -207,7 +207,8 @@ void tour(vm::app::MainWindow& window, vm::scene::Scene& scene)
 int main(int argc, char** argv)
 {
     // Phases to stderr: main entered, window's pictures decoded, application
-    // made, configured, window and scene made and shown.
+    // made, doubles made (above ratio 1), configured, window and scene made
+    // and shown.
     std::fprintf(stderr, "main_ns=%lld\n", nowNs());
     const bool empty = argc > 1 && std::strcmp(argv[1], "empty") == 0;
     const bool touring = argc > 1 && std::strcmp(argv[1], "tour") == 0;
@@ -228,10 +229,13 @@ int main(int argc, char** argv)
     vm::app::ErrorBox errors;
     vm::app::ArchiveApplication app(qtArgc, argv, errors);
     // As the program does: on a screen above ratio 1 the doubles shown at
-    // start decode while the window is made.
-    const auto doubles =
-        empty ? nullptr
-              : vm::app::startDoublesForScreen(kDoublePayloads, vm::assets::PayloadLifetime::Static, release);
+    // start decode while the window is made. doubles_ns: when the last is made.
+    const auto doubles = empty ? nullptr
+                               : vm::app::startDoublesForScreen(kDoublePayloads, vm::assets::PayloadLifetime::Static,
+                                                                [release] {
+                                                                    std::fprintf(stderr, "doubles_ns=%lld\n", nowNs());
+                                                                    release();
+                                                                });
     dumpSmaps("application");
     std::fprintf(stderr, "application_ns=%lld rss_kb=%ld\n", nowNs(), statusKb("VmRSS:"));
     if (empty) {
