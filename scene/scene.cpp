@@ -122,11 +122,13 @@ void Scene::watchParent(ParentView& parent, const PictureSupply& supply)
                 unfound.push_back(i);
             }
         }
-        auto rest = makePictures(spans, lifetime);
-        for (std::size_t j = 0; j < rest.size(); ++j)
-            found[unfound[j]] = std::move(rest[j]);
-        if (release && !spans.empty())
-            release();
+        if (!spans.empty()) {
+            auto rest = makePictures(spans, lifetime);
+            for (std::size_t j = 0; j < rest.size(); ++j)
+                found[unfound[j]] = std::move(rest[j]);
+            if (release)
+                release();
+        }
         std::vector<Result<assets::Picture>> made;
         made.reserve(ids.size());
         for (std::size_t i = 0; i < ids.size(); ++i) {
