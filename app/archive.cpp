@@ -68,7 +68,7 @@ int runArchive(const ArchiveConfig& config)
     config.errors->anchorTo(&window);
     auto built = scene::Scene::build(window, config.payloads, config.handlers, shell,
                                      {config.payloadLifetime, config.releasePayload, config.pictures,
-                                      config.doublePayloads});
+                                      config.doublePayloads, config.doubles});
     if (!built) {
         config.errors->showError(built.error());
         return 1;

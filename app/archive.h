@@ -29,6 +29,10 @@ struct ArchiveConfig {
     // The payloads at twice the size, read only when the window is shown at
     // a device pixel ratio above 1; empty when there are none.
     scene::PayloadSource doublePayloads;
+    // The doubles of what shows at start, when their making was begun
+    // earlier (see startDoublesForScreen); null to read them at the first
+    // paint above ratio 1.
+    scene::StartDoubles* doubles = nullptr;
     scene::HandlerLookup handlers;
     MessageBoxPresenter* boxes = nullptr;
     ErrorPresenter* errors = nullptr;

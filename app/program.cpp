@@ -6,6 +6,8 @@
 #include "scene/picture_batch.h"
 #include "scene/scene.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QtGlobal>
 
 namespace vm::app {
@@ -20,6 +22,16 @@ void keepFromLaunchingSessionBus()
 {
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
+std::unique_ptr<scene::StartDoubles> startDoublesForScreen(const scene::PayloadSource& doublePayloads,
+                                                           assets::PayloadLifetime lifetime,
+                                                           const scene::PayloadRelease& release)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!doublePayloads || !screen || screen->devicePixelRatio() <= 1.0)
+        return nullptr;
+    return std::make_unique<scene::StartDoubles>(doublePayloads, lifetime, release);
 }
 
 int runProgram(char* programName, const scene::PayloadSource& payloads, std::span<const std::uint8_t> icon,
@@ -40,6 +52,9 @@ int runProgram(char* programName, const scene::PayloadSource& payloads, std::spa
 
     ErrorBox errors;
     ArchiveApplication application(qtArgc, qtArgv, errors);
+    // On a screen above ratio 1 the first paint needs the doubles of what
+    // it shows: they decode while the window is made, not after.
+    const auto doubles = startDoublesForScreen(doublePayloads, lifetime, release);
     if (auto error = configureApplication(icon)) {
         errors.showError(*error);
         return 1;
@@ -51,6 +66,7 @@ int runProgram(char* programName, const scene::PayloadSource& payloads, std::spa
     config.releasePayload = release;
     config.pictures = &pictures;
     config.doublePayloads = doublePayloads;
+    config.doubles = doubles.get();
     config.handlers = handlerFor;
     config.boxes = &boxes;
     config.errors = &errors;

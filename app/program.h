@@ -4,16 +4,26 @@
 // builds pass synthetic ones.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "assets/picture/picture.h"
 #include "scene/payload_source.h"
+#include "scene/start_doubles.h"
 
 namespace vm::app {
 
 // Names an unusable session bus when none is set, so nothing forks a bus
 // daemon behind the user's back; call it before any other thread runs.
 void keepFromLaunchingSessionBus();
+
+// Begins making the doubles of what the window shows at start, on the other
+// cores, when the primary screen's device pixel ratio is above 1 and there
+// are doubles; else returns null and reads nothing. Call it once the
+// application object exists (the ratio is known then), before the window.
+std::unique_ptr<scene::StartDoubles> startDoublesForScreen(const scene::PayloadSource& doublePayloads,
+                                                           assets::PayloadLifetime lifetime,
+                                                           const scene::PayloadRelease& release);
 
 // Hands Qt only the program's own name, never the command line.
 // `lifetime` says whether the payloads' bytes live as long as the program;

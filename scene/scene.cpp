@@ -8,21 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "scene/asset_key.h"
 #include "scene/bitmap_button.h"
 #include "scene/parent_view.h"
 #include "scene/picture_batch.h"
 #include "scene/radio_control.h"
+#include "scene/start_doubles.h"
 
 namespace vm::scene {
 
 namespace {
 
 constexpr ControlId kPanel = controlId("Panel1");
-
-std::string assetKey(const ControlDesign& d)
-{
-    return std::string(d.name) + (d.picture == PictureProp::Glyph ? ".Glyph" : ".Picture");
-}
 
 Error keyed(const std::string& key, const Error& e) { return Error{key + ": " + e.message}; }
 
@@ -109,26 +106,42 @@ void Scene::watchParent(ParentView& parent, const PictureSupply& supply)
     parent.setPayloadRelease(supply.release);
     if (!supply.doublePayloads)
         return;
-    // The doubles of the controls a paint above ratio 1 first shows, made
-    // together on all cores; the pages they were read from go back after.
-    parent.setDoubleSupply([payloads = supply.doublePayloads, lifetime = supply.lifetime,
-                            release = supply.release](std::span<const ControlId> ids) {
+    // The doubles of the controls a paint above ratio 1 first shows: those
+    // begun early are taken, the rest made together on all cores; the pages
+    // they were read from go back after.
+    parent.setDoubleSupply([payloads = supply.doublePayloads, lifetime = supply.lifetime, release = supply.release,
+                            early = supply.startedDoubles](std::span<const ControlId> ids) {
+        std::vector<std::optional<Result<assets::Picture>>> found(ids.size());
         std::vector<std::span<const std::uint8_t>> spans;
-        for (ControlId id : ids)
-            spans.push_back(payloads(assetKey(kDesign[id])));
-        auto made = makePictures(spans, lifetime);
-        for (std::size_t i = 0; i < made.size(); ++i)
-            if (!made[i])
-                made[i] = keyed("2x " + assetKey(kDesign[ids[i]]), made[i].error());
-        if (release)
-            release();
+        std::vector<std::size_t> unfound;
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            if (early)
+                found[i] = early->takePicture(ids[i]);
+            if (!found[i]) {
+                spans.push_back(payloads(assetKey(kDesign[ids[i]])));
+                unfound.push_back(i);
+            }
+        }
+        if (!spans.empty()) {
+            auto rest = makePictures(spans, lifetime);
+            for (std::size_t j = 0; j < rest.size(); ++j)
+                found[unfound[j]] = std::move(rest[j]);
+            if (release)
+                release();
+        }
+        std::vector<Result<assets::Picture>> made;
+        made.reserve(ids.size());
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            auto& picture = *found[i];
+            made.push_back(picture ? std::move(picture) : keyed("2x " + assetKey(kDesign[ids[i]]), picture.error()));
+        }
         return made;
     });
 }
 
 // A button's glyph and caption at twice the size, read at its first paint
-// above ratio 1. A glyph that cannot be read is reported; the button then
-// resamples its own.
+// above ratio 1 (or taken from those begun early). A glyph that cannot be
+// read is reported; the button then resamples its own.
 void Scene::supplyDoubles(BitmapButton& button, ControlId id, const PictureSupply& supply)
 {
     const ControlDesign& d = kDesign[id];
@@ -136,11 +149,16 @@ void Scene::supplyDoubles(BitmapButton& button, ControlId id, const PictureSuppl
         button.setCaptionArt(host_.captionArt(caption, 1), [&host = host_, caption] { return host.captionArt(caption, 2); });
     if (d.picture != PictureProp::Glyph || !supply.doublePayloads)
         return;
-    button.setDoubleGlyph([payloads = supply.doublePayloads, release = supply.release, &window = window_,
-                           &host = host_, key = assetKey(d)] {
-        auto glyph = assets::Glyph::fromPayload(payloads(key));
-        if (release)
-            release();
+    button.setDoubleGlyph([payloads = supply.doublePayloads, release = supply.release, early = supply.startedDoubles,
+                           &window = window_, &host = host_, id, key = assetKey(d)] {
+        auto glyph = [&] {
+            if (auto taken = early ? early->takeGlyph(id) : std::nullopt)
+                return std::move(*taken);
+            auto read = assets::Glyph::fromPayload(payloads(key));
+            if (release)
+                release();
+            return read;
+        }();
         if (glyph)
             return std::move(glyph).value();
         QMetaObject::invokeMethod(&window, [&host, e = keyed("2x " + key, glyph.error())] { host.reportError(e); },

@@ -24,6 +24,7 @@ namespace vm::scene {
 
 class BitmapButton;
 class ParentView;
+class StartDoubles;
 
 // What the scene needs from the application shell around it.
 class SceneHost {
@@ -65,6 +66,10 @@ struct PictureSupply {
     // window is first painted at a device pixel ratio above 1. Empty when
     // there are none; pictures are then resampled from their own size.
     PayloadSource doublePayloads = {};
+    // The doubles of what shows at start, begun before the window when the
+    // screen's ratio was known to be above 1: the first paint above 1 takes
+    // them from it and reads only the rest. Null when none were begun.
+    StartDoubles* startedDoubles = nullptr;
 };
 
 class Scene final : public SceneOps {

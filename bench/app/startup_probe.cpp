@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -42,6 +43,7 @@
 #include "design/design_table.h"
 #include "scene/parent_view.h"
 #include "scene/scene.h"
+#include "scene/start_doubles.h"
 
 namespace {
 
@@ -118,11 +120,15 @@ private:
 };
 
 // Whether the control of a picture is on screen when the window first shows:
-// visible itself, and its parent panel too.
+// those whose doubles the program begins before the window at a ratio above 1,
+// the set its first paint there takes.
 bool shownAtStart(const vm::design::AssetEntry& a)
 {
-    const auto& c = vm::design::kDesign[vm::design::findControl(vm::design::controlNameOf(a))];
-    return c.visibleAtStart && (c.parent == vm::design::kWindow || vm::design::kDesign[c.parent].visibleAtStart);
+    static const auto images = vm::scene::StartDoubles::shownImages();
+    static const auto glyphs = vm::scene::StartDoubles::shownGlyphButtons();
+    const auto id = vm::design::findControl(vm::design::controlNameOf(a));
+    return std::find(images.begin(), images.end(), id) != images.end() ||
+           std::find(glyphs.begin(), glyphs.end(), id) != glyphs.end();
 }
 
 // What one picture set holds by the picture rules, its pictures `scale` times
@@ -201,7 +207,8 @@ void tour(vm::app::MainWindow& window, vm::scene::Scene& scene)
 int main(int argc, char** argv)
 {
     // Phases to stderr: main entered, window's pictures decoded, application
-    // made, configured, window and scene made and shown.
+    // made, doubles made (above ratio 1), configured, window and scene made
+    // and shown.
     std::fprintf(stderr, "main_ns=%lld\n", nowNs());
     const bool empty = argc > 1 && std::strcmp(argv[1], "empty") == 0;
     const bool touring = argc > 1 && std::strcmp(argv[1], "tour") == 0;
@@ -221,6 +228,14 @@ int main(int argc, char** argv)
                          vm::scene::Scene::glyphPayloads(vm::assets::embeddedPayload));
     vm::app::ErrorBox errors;
     vm::app::ArchiveApplication app(qtArgc, argv, errors);
+    // As the program does: on a screen above ratio 1 the doubles shown at
+    // start decode while the window is made. doubles_ns: when the last is made.
+    const auto doubles = empty ? nullptr
+                               : vm::app::startDoublesForScreen(kDoublePayloads, vm::assets::PayloadLifetime::Static,
+                                                                [release] {
+                                                                    std::fprintf(stderr, "doubles_ns=%lld\n", nowNs());
+                                                                    release();
+                                                                });
     dumpSmaps("application");
     std::fprintf(stderr, "application_ns=%lld rss_kb=%ld\n", nowNs(), statusKb("VmRSS:"));
     if (empty) {
@@ -243,6 +258,7 @@ int main(int argc, char** argv)
     config.payloadLifetime = vm::assets::PayloadLifetime::Static;
     config.releasePayload = release;
     config.doublePayloads = kDoublePayloads;
+    config.doubles = doubles.get();
     config.pictures = &*pictures;
     config.handlers = vm::app::handlerFor;
     config.boxes = &boxes;

@@ -12,10 +12,13 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
+#include "app/program.h"
 #include "scene/bitmap_button.h"
+#include "scene/start_doubles.h"
 #include "tests/support/scene_fixture.h"
 
 namespace vm::testkit {
@@ -37,9 +40,10 @@ std::string hex(std::uint32_t c) { return QString::number(c, 16).toStdString(); 
 
 class RatioFixture : public SceneFixture {
 protected:
-    void buildWithDoubles()
+    void buildWithDoubles(scene::StartDoubles* early = nullptr)
     {
         scene::PictureSupply supply;
+        supply.startedDoubles = early;
         supply.doublePayloads = [this](std::string_view key) {
             ++doubleReads;
             return doubles.payload(key);
@@ -235,6 +239,98 @@ TEST_F(RatioFixture, DoublesAreReadOnlyAboveOneAndAMoveRedrawsAtTheNewRatio)
 
     ASSERT_TRUE(placeOn(1.0));
     EXPECT_EQ(grab(), atOne);
+}
+
+// Begun before the window, the doubles of what shows at start are taken by
+// the first paint at 2, which then reads none itself; the window looks the
+// same and reports the same errors as when the paint reads them, damaged
+// doubles included (each reported, its own picture or glyph drawn instead).
+TEST_F(RatioFixture, DoublesBegunEarlyPaintTheSameAsDoublesReadAtTheFirstPaint)
+{
+    const auto screens = QGuiApplication::screens();
+    if (std::none_of(screens.begin(), screens.end(), [](QScreen* s) { return s->devicePixelRatio() == 2.0; }))
+        GTEST_SKIP() << "no screen at ratio 2";
+    struct Case {
+        const char* name;
+        std::vector<std::string> damaged;
+    };
+    const Case cases[] = {
+        {"every double sound", {}},
+        {"the frame's and a glyph's double damaged", {"背景.Picture", "BitBtn1.Glyph"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        struct Shown {
+            QImage image;
+            std::vector<std::string> errors;
+            int readsByPaint = 0;
+        };
+        auto show = [&](bool early) {
+            TearDown();
+            SetUp();
+            host.errors.clear();
+            doubles = SyntheticAssets::doubleSize();
+            for (const auto& key : c.damaged) {  // cut in half
+                const auto whole = doubles.payload(key);
+                doubles.replace(key, {whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2)});
+            }
+            doubleReads = 0;
+            std::optional<scene::StartDoubles> begun;
+            if (early)
+                begun.emplace([this](std::string_view key) {
+                    ++doubleReads;
+                    return doubles.payload(key);
+                }, assets::PayloadLifetime::Transient);
+            const int readsBefore = doubleReads;
+            buildWithDoubles(begun ? &*begun : nullptr);
+            Shown shown;
+            if (!placeOn(2.0)) {
+                ADD_FAILURE() << "the window did not reach ratio 2";
+                return shown;
+            }
+            shown.image = grab();
+            QCoreApplication::processEvents();  // the errors are reported after the paint
+            shown.errors = host.errors;
+            shown.readsByPaint = doubleReads - readsBefore;
+            if (begun) {  // and the paint took every double begun: none is held for nothing
+                for (const auto image : scene::StartDoubles::shownImages())
+                    EXPECT_FALSE(begun->takePicture(image)) << kDesign[image].name << " begun but not shown";
+                for (const auto button : scene::StartDoubles::shownGlyphButtons())
+                    EXPECT_FALSE(begun->takeGlyph(button)) << kDesign[button].name << " begun but not shown";
+            }
+            return shown;
+        };
+        const Shown late = show(false);
+        const Shown early = show(true);
+        ASSERT_EQ(early.image.size(), QSize(2048, 1294));
+        EXPECT_EQ(early.image, late.image);
+        EXPECT_EQ(early.errors, late.errors);
+        EXPECT_GT(late.readsByPaint, 0);
+        EXPECT_EQ(early.readsByPaint, 0) << "the first paint read doubles the early batch should hold";
+        for (const auto& key : c.damaged)
+            EXPECT_NE(std::find_if(early.errors.begin(), early.errors.end(),
+                                   [&](const std::string& e) { return e.rfind("2x " + key, 0) == 0; }),
+                      early.errors.end())
+                << key << " not reported; reported: " << ::testing::PrintToString(early.errors);
+    }
+}
+
+// The program begins the doubles before its window only when the primary
+// screen is above ratio 1 and there are doubles: at 1 it reads none of them.
+TEST(StartDoublesForScreen, BeginsOnlyAboveRatioOneWithADoubleSet)
+{
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const SyntheticAssets doubles = SyntheticAssets::doubleSize();
+    int reads = 0;
+    const scene::PayloadSource counted = [&](std::string_view key) {
+        ++reads;
+        return doubles.payload(key);
+    };
+    const auto begun = app::startDoublesForScreen(counted, assets::PayloadLifetime::Transient, {});
+    const auto shown = scene::StartDoubles::shownImages().size() + scene::StartDoubles::shownGlyphButtons().size();
+    EXPECT_EQ(begun != nullptr, ratio > 1.0) << "primary screen at ratio " << ratio;
+    EXPECT_EQ(reads, ratio > 1.0 ? static_cast<int>(shown) : 0);
+    EXPECT_EQ(app::startDoublesForScreen({}, assets::PayloadLifetime::Transient, {}), nullptr) << "no double set";
 }
 
 }  // namespace
