@@ -29,7 +29,8 @@ void AnchoredMessageBox::showEvent(QShowEvent* event)
     // Keep the whole box on the screen of the window, title bar included.
     if (const QScreen* screen = anchor_->window()->screen()) {
         const QRect avail = screen->availableGeometry();
-        placed.moveLeft(std::clamp(placed.left(), avail.left(), std::max(avail.left(), avail.right() - placed.width())));
+        placed.moveLeft(
+            std::clamp(placed.left(), avail.left(), std::max(avail.left(), avail.right() - placed.width())));
         placed.moveTop(std::clamp(placed.top(), avail.top(), std::max(avail.top(), avail.bottom() - placed.height())));
     }
     move(placed.topLeft());
@@ -49,10 +50,8 @@ bool AnchoredMessageBox::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-    case Qt::Key_Escape:
-        return true;
-    default:
-        return false;
+    case Qt::Key_Escape: return true;
+    default: return false;
     }
 }
 

@@ -66,9 +66,9 @@ int runArchive(const ArchiveConfig& config)
     window.winId();
     config.boxes->anchorTo(&window);
     config.errors->anchorTo(&window);
-    auto built = scene::Scene::build(window, config.payloads, config.handlers, shell,
-                                     {config.payloadLifetime, config.releasePayload, config.pictures,
-                                      config.doublePayloads, config.doubles});
+    auto built = scene::Scene::build(
+        window, config.payloads, config.handlers, shell,
+        {config.payloadLifetime, config.releasePayload, config.pictures, config.doublePayloads, config.doubles});
     if (!built) {
         config.errors->showError(built.error());
         return 1;

@@ -10,7 +10,6 @@ int main(int argc, char** argv)
     const auto release = [] { vm::assets::releaseEmbeddedPages(); };
     // The pictures painted at twice the size are read only when a window is
     // shown at a device pixel ratio above 1.
-    return vm::app::runProgram(argc > 0 ? argv[0] : nullptr, vm::assets::embeddedPayload,
-                               vm::assets::embeddedIcon(), vm::assets::PayloadLifetime::Static, release,
-                               vm::assets::embeddedDoublePayload);
+    return vm::app::runProgram(argc > 0 ? argv[0] : nullptr, vm::assets::embeddedPayload, vm::assets::embeddedIcon(),
+                               vm::assets::PayloadLifetime::Static, release, vm::assets::embeddedDoublePayload);
 }

@@ -6,8 +6,7 @@
 
 namespace vm::app {
 
-MainWindow::MainWindow(std::function<void()> close)
-    : ParentView(Backdrop::White), close_(std::move(close))
+MainWindow::MainWindow(std::function<void()> close) : ParentView(Backdrop::White), close_(std::move(close))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf16(kCaption.data(), static_cast<qsizetype>(kCaption.size())));

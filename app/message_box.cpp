@@ -14,10 +14,7 @@ namespace vm::app {
 
 namespace {
 
-QString fromUtf16(std::u16string_view s)
-{
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
+QString fromUtf16(std::u16string_view s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
 
 }  // namespace
 

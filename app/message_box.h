@@ -23,8 +23,7 @@ public:
     virtual ~MessageBoxPresenter() = default;
     // Returns the button that closed the box, or Cancelled when it went away
     // without one (closed by the window system, or the program is ending).
-    virtual MessageAnswer ask(const std::u16string& text, const std::u16string& caption,
-                              MessageButtons buttons) = 0;
+    virtual MessageAnswer ask(const std::u16string& text, const std::u16string& caption, MessageButtons buttons) = 0;
     // The main window, once it exists: boxes open over it.
     virtual void anchorTo(const QWidget* /*mainWindow*/) {}
 };
@@ -33,8 +32,7 @@ public:
 // own font, centred over the main window and kept above it (AnchoredMessageBox).
 class OwnerlessMessageBox final : public MessageBoxPresenter {
 public:
-    MessageAnswer ask(const std::u16string& text, const std::u16string& caption,
-                      MessageButtons buttons) override;
+    MessageAnswer ask(const std::u16string& text, const std::u16string& caption, MessageButtons buttons) override;
     void anchorTo(const QWidget* mainWindow) override { anchor_ = mainWindow; }
 
 private:

@@ -24,8 +24,8 @@ std::u16string fromUtf8(std::string_view s)
 
 void addShellTexts(std::vector<std::u16string>& texts)
 {
-    for (std::u16string_view t : {kCaption, kOkButtonText, kYesButtonText, kNoButtonText, kExitQuestion,
-                                  kExitCaption, kAboutCaption})
+    for (std::u16string_view t :
+         {kCaption, kOkButtonText, kYesButtonText, kNoButtonText, kExitQuestion, kExitCaption, kAboutCaption})
         texts.emplace_back(t);
     for (std::u16string_view line : kAboutLines)
         texts.emplace_back(line);
@@ -38,9 +38,9 @@ void addShellTexts(std::vector<std::u16string>& texts)
 
 void addBoxTexts(std::vector<std::u16string>& texts)
 {
-    for (std::u16string_view t : {gallery::kProfileNoticeCaption, gallery::kProfileNoticeText,
-                                  detail_panel::kPoemMessageText, detail_panel::kPoemMessageCaption,
-                                  detail_panel::kWeaponMessageText, detail_panel::kWeaponMessageCaption})
+    for (std::u16string_view t :
+         {gallery::kProfileNoticeCaption, gallery::kProfileNoticeText, detail_panel::kPoemMessageText,
+          detail_panel::kPoemMessageCaption, detail_panel::kWeaponMessageText, detail_panel::kWeaponMessageCaption})
         texts.emplace_back(t);
     for (const design::CastMember& c : design::kCast)
         if (c.role == design::CastRole::Supporting) {

@@ -19,10 +19,7 @@ namespace vm::design {
 enum class CastRole : std::uint8_t { Protagonist, Supporting };
 
 // The role as the archive names it.
-constexpr std::string_view roleName(CastRole role)
-{
-    return role == CastRole::Protagonist ? "主角" : "配角";
-}
+constexpr std::string_view roleName(CastRole role) { return role == CastRole::Protagonist ? "主角" : "配角"; }
 
 // The fields of a supporting character's profile card, by label, in the
 // order of the card's lines.
@@ -37,9 +34,9 @@ inline constexpr std::array<std::u16string_view, kProfileFieldCount> kProfileLab
 using Profile = std::array<std::u16string_view, kProfileFieldCount>;
 
 struct CastMember {
-    std::string_view name;     // also the name of the portrait control
+    std::string_view name;  // also the name of the portrait control
     CastRole role;
-    ControlId button;          // the character button that selects them
+    ControlId button;  // the character button that selects them
     ControlId portrait;
     std::string_view epithet;  // a short title lettered under the name, UTF-8
     Profile profile;
@@ -52,8 +49,8 @@ using CastIndex = int;
 inline constexpr int kCastCount = 22;
 
 namespace detail {
-consteval CastMember member(std::string_view button, std::string_view name, CastRole role,
-                            std::string_view epithet, Profile profile = {})
+consteval CastMember member(std::string_view button, std::string_view name, CastRole role, std::string_view epithet,
+                            Profile profile = {})
 {
     return {name, role, controlId(button), controlId(name), epithet, profile};
 }
@@ -125,11 +122,10 @@ inline constexpr std::array<CastIndex, kCastCount> kRoster = [] {
 // The supporting characters in the order the profile button looks for a
 // selected one before it decides to show its notice.
 inline constexpr std::array<CastIndex, 18> kProfileLookupOrder = {
-    castIndex("Pellin"),   castIndex("Mirel"),    castIndex("Odrec"),   castIndex("Grimmard"),
-    castIndex("Salvek"),   castIndex("Brennic"),  castIndex("Morlane"), castIndex("Liselle"),
-    castIndex("Carissel"), castIndex("Drusk"),    castIndex("Nymbra"),  castIndex("Fennick"),
-    castIndex("Evrard"),   castIndex("Halcombe"), castIndex("Roderan"), castIndex("Tessaly"),
-    castIndex("Quenna"),   castIndex("Vorcath"),
+    castIndex("Pellin"),  castIndex("Mirel"),   castIndex("Odrec"),   castIndex("Grimmard"), castIndex("Salvek"),
+    castIndex("Brennic"), castIndex("Morlane"), castIndex("Liselle"), castIndex("Carissel"), castIndex("Drusk"),
+    castIndex("Nymbra"),  castIndex("Fennick"), castIndex("Evrard"),  castIndex("Halcombe"), castIndex("Roderan"),
+    castIndex("Tessaly"), castIndex("Quenna"),  castIndex("Vorcath"),
 };
 
 // Run-time lookups; nullptr when nobody matches.
@@ -162,26 +158,28 @@ constexpr const AssetEntry& portraitAsset(const CastMember& c)
 
 // Colours as 0xRRGGBB.
 struct ProtagonistColours {
-    std::uint32_t ink;        // darkest tone: lettering and line work
-    std::uint32_t main;       // the protagonist's colour
-    std::uint32_t accent;     // highlights, glows
-    std::uint32_t paper;      // the tint of the paper of poem and weapon sheets
-    std::uint32_t nameGlow;   // the glow behind the weapon names
+    std::uint32_t ink;                      // darkest tone: lettering and line work
+    std::uint32_t main;                     // the protagonist's colour
+    std::uint32_t accent;                   // highlights, glows
+    std::uint32_t paper;                    // the tint of the paper of poem and weapon sheets
+    std::uint32_t nameGlow;                 // the glow behind the weapon names
     std::uint32_t nameInkTop, nameInkFoot;  // the weapon names' ink, top to foot
 };
 
 struct ThemePoem {
     ControlId picture;
-    std::string_view heading;              // as the picture letters it, UTF-8
+    std::string_view heading;               // as the picture letters it, UTF-8
     std::array<std::string_view, 4> verse;  // four lines of seven characters, UTF-8
 };
 
+// clang-format off
 enum class WeaponKind : std::uint8_t {
     Sword, Saber, Bow, Greatsword,
     Halberd, TwinBlades, Spear, Hammer,
     Fan, Flute, Staff, Bells,
     Dagger, Scythe, ChainWhip, Crossbow,
 };
+// clang-format on
 inline constexpr int kWeaponKindCount = 16;
 
 struct SheetPoint {
@@ -197,15 +195,15 @@ struct Callout {
 
 // How the weapon's design sheet is laid out.
 struct SheetLayout {
-    double angle;              // degrees, negative rises to the right
+    double angle;  // degrees, negative rises to the right
     double scale;
-    std::string_view length;   // the length line's label, UTF-8
+    std::string_view length;  // the length line's label, UTF-8
     std::array<Callout, 2> parts;
-    SheetPoint detail;         // the spot magnified in the inset, weapon space
+    SheetPoint detail;  // the spot magnified in the inset, weapon space
 };
 
 struct Weapon {
-    std::string_view name;        // lettered on its label, UTF-8
+    std::string_view name;  // lettered on its label, UTF-8
     WeaponKind kind;
     std::string_view labelKey;    // the label picture's catalogue key
     std::string_view pictureKey;  // the design sheet's catalogue key
@@ -229,13 +227,12 @@ struct Protagonist {
 namespace detail {
 // The control of catalogue key "<control>.Picture".
 consteval ControlId controlOfKey(std::string_view key) { return controlId(key.substr(0, key.find('.'))); }
-consteval Weapon weapon(std::string_view name, WeaponKind kind, std::string_view labelKey,
-                        std::string_view pictureKey, SheetLayout sheet)
+consteval Weapon weapon(std::string_view name, WeaponKind kind, std::string_view labelKey, std::string_view pictureKey,
+                        SheetLayout sheet)
 {
     return {name, kind, labelKey, pictureKey, controlOfKey(labelKey), controlOfKey(pictureKey), sheet};
 }
-consteval ThemePoem poem(std::string_view control, std::string_view heading,
-                         std::array<std::string_view, 4> verse)
+consteval ThemePoem poem(std::string_view control, std::string_view heading, std::array<std::string_view, 4> verse)
 {
     return {controlId(control), heading, verse};
 }
@@ -293,7 +290,9 @@ inline constexpr std::array<Protagonist, 4> kProtagonists = {{
                   {"夜岚无声过重楼", "影随孤月冷如秋", "寒刃不问前尘事", "一点星灯照旧愁"}),
      {{
          detail::weapon("影舞匕", detail::K::Dagger, "Image24.Picture", "Image28.Picture",
-                        {-18, 1.0, "全长 一尺",
+                        {-18,
+                         1.0,
+                         "全长 一尺",
                          {{{"淬影刃", {60 * detail::kDaggerScale, -5}},
                            {"护手", {-28 * detail::kDaggerScale, -20 * detail::kDaggerScale}}}},
                          {-28 * detail::kDaggerScale, 0}}),

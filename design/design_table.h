@@ -18,29 +18,32 @@ enum class PictureProp : std::uint8_t { None, Picture, Glyph };
 
 // What a control is for. A control's picture shows what its role says, so
 // the forge picks a picture's painter by the role of its control.
+// clang-format off
 enum class Role : std::uint8_t {
     PortraitHint, Portrait, Frame, PoemUnderlay, WeaponUnderlay, ReturnUnderlay,
     AboutButton, CharacterButton, PoemButton, ProfileButton, DetailPanel,
     WeaponBackdrop, ThemePoem, WeaponPicture, WeaponLabel, WeaponHint,
     WeaponSelector, ReturnButton, ExitButton, WeaponButton,
 };
+// clang-format on
 
 using ControlId = int;
 inline constexpr ControlId kWindow = -1;  // parent value meaning the main window
 
 struct ControlDesign {
-    std::string_view name;       // UTF-8; also the Qt object name
+    std::string_view name;  // UTF-8; also the Qt object name
     Kind kind;
-    ControlId parent;            // kWindow or the index of Panel1
+    ControlId parent;              // kWindow or the index of Panel1
     int left, top, width, height;  // relative to the parent
     bool visibleAtStart;
     bool enabled;
-    int tabOrder;                // among windowed siblings; -1 for image controls
+    int tabOrder;                   // among windowed siblings; -1 for image controls
     std::string_view clickHandler;  // empty when the control has none
     PictureProp picture;
     Role role;
 };
 
+// clang-format off
 inline constexpr std::array<ControlDesign, 98> kDesign = {{
     {"Image29", Kind::Image, -1, 551, 323, 370, 105, true, true, -1, "", PictureProp::Picture, Role::PortraitHint},  // 1
     {"Mirel", Kind::Image, -1, 488, 199, 497, 370, false, false, -1, "", PictureProp::Picture, Role::Portrait},  // 2
@@ -141,6 +144,7 @@ inline constexpr std::array<ControlDesign, 98> kDesign = {{
     {"BitBtn23", Kind::BitBtn, -1, 951, 8, 65, 65, true, true, 25, "BitBtn23Click", PictureProp::Glyph, Role::ExitButton},  // 97
     {"BitBtn27", Kind::BitBtn, -1, 510, 598, 129, 35, true, true, 26, "BitBtn27Click", PictureProp::Glyph, Role::WeaponButton},  // 98
 }};
+// clang-format on
 
 inline constexpr int kControlCount = static_cast<int>(kDesign.size());
 

@@ -42,8 +42,12 @@ inline std::string sheetSubtitle(const Protagonist& owner, int slot)
 inline std::array<std::string, 6> sheetWords(const Protagonist& owner, int slot)
 {
     const Weapon& w = owner.weapons.at(slot - 1);
-    return {std::string(w.name),          sheetSubtitle(owner, slot),         std::string(w.sheet.length),
-            std::string(w.sheet.parts[0].label), std::string(w.sheet.parts[1].label), std::string(kSheetInsetLabel)};
+    return {std::string(w.name),
+            sheetSubtitle(owner, slot),
+            std::string(w.sheet.length),
+            std::string(w.sheet.parts[0].label),
+            std::string(w.sheet.parts[1].label),
+            std::string(kSheetInsetLabel)};
 }
 
 }  // namespace vm::design

@@ -46,15 +46,19 @@ inline constexpr std::array<WeaponRow, 4> kWeapons = [] {
 
 // The weapon selector in number order, RadioButton1 to RadioButton4.
 inline constexpr std::array<ControlId, 4> kSelectorButtons = {
-    design::controlId("RadioButton1"), design::controlId("RadioButton2"),
-    design::controlId("RadioButton3"), design::controlId("RadioButton4"),
+    design::controlId("RadioButton1"),
+    design::controlId("RadioButton2"),
+    design::controlId("RadioButton3"),
+    design::controlId("RadioButton4"),
 };
 
 // The radio button of each slot: the numbering runs against the slots, so
 // slot 1 (top) is RadioButton4 and slot 4 (bottom) RadioButton1.
 inline constexpr std::array<ControlId, kSlotCount> kSlotButtons = {
-    design::controlId("RadioButton4"), design::controlId("RadioButton3"),
-    design::controlId("RadioButton2"), design::controlId("RadioButton1"),
+    design::controlId("RadioButton4"),
+    design::controlId("RadioButton3"),
+    design::controlId("RadioButton2"),
+    design::controlId("RadioButton1"),
 };
 
 // Panel and feature buttons touched by the panel's handlers.

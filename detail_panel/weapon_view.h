@@ -22,7 +22,7 @@ void showWeaponSlot4(scene::SceneOps& ops);
 
 // Slot s + 1's handler at index s; its name is the design's click handler of
 // kSlotButtons[s], whose numbering runs against the slots.
-inline constexpr std::array<scene::Handler, kSlotCount> kShowWeaponSlotHandlers = {
-    &showWeaponSlot1, &showWeaponSlot2, &showWeaponSlot3, &showWeaponSlot4};
+inline constexpr std::array<scene::Handler, kSlotCount> kShowWeaponSlotHandlers = {&showWeaponSlot1, &showWeaponSlot2,
+                                                                                   &showWeaponSlot3, &showWeaponSlot4};
 
 }  // namespace vm::detail_panel

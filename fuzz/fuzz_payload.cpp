@@ -24,7 +24,8 @@ struct Target {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 3) return 0;
+    if (size < 3)
+        return 0;
     // Byte 0 picks the layout and bytes 1-2 the draw origin (-32..95, -32..95).
     const bool glyph = data[0] & 1;
     const int x = static_cast<int>(data[1] & 0x7f) - 32;
@@ -35,17 +36,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const vm::Rect clip{4, 4, 50, 40};
     if (glyph) {
         auto g = vm::assets::Glyph::fromPayload(payload);
-        if (!g) return 0;
+        if (!g)
+            return 0;
         g.value().draw(target.surface, clip, x, y);
         g.value().draw(target.surface, target.surface.bounds(), -x, -y);
         return 0;
     }
     auto picture = vm::assets::Picture::fromPayload(payload);
-    if (!picture) return 0;
+    if (!picture)
+        return 0;
     const auto& p = picture.value();
-    if (static_cast<long long>(p.width()) * p.height() > kDecodeBudget) return 0;
+    if (static_cast<long long>(p.width()) * p.height() > kDecodeBudget)
+        return 0;
     (void)p.draw(target.surface, clip, x, y);
-    if (p.draw(target.surface, target.surface.bounds(), -x, -y)) __builtin_trap();  // errors are reported once
+    if (p.draw(target.surface, target.surface.bounds(), -x, -y))
+        __builtin_trap();  // errors are reported once
     (void)p.pixelAt(p.width() - 1, p.height() - 1);
     return 0;
 }

@@ -44,8 +44,9 @@ void check(std::span<const std::uint8_t> input, vm::png::Fault* fault)
     if (decoded.ok()) {
         const auto& v = decoded.value().image;
         const std::size_t consumed = decoded.value().consumed;
-        const bool consistent = v.width >= 1 && v.height >= 1 && consumed <= input.size() && consumed >= 8 &&
-                                v.pixels.size() == static_cast<std::size_t>(v.width) * static_cast<std::size_t>(v.height);
+        const bool consistent =
+            v.width >= 1 && v.height >= 1 && consumed <= input.size() && consumed >= 8 &&
+            v.pixels.size() == static_cast<std::size_t>(v.width) * static_cast<std::size_t>(v.height);
         if (!consistent)
             std::abort();
     } else if (vm::png::faultOf(decoded.error()) == vm::png::Fault::none || decoded.error().message.empty()) {

@@ -21,8 +21,10 @@ void selectCharacter(scene::SceneOps& ops)
 // Row i's handler at index i; its name is the design's click handler of the
 // row's button.
 inline constexpr std::array<scene::Handler, design::kCastCount> kSelectCharacterHandlers =
-    []<design::CastIndex... Row>(std::integer_sequence<design::CastIndex, Row...>) {
-        return std::array<scene::Handler, design::kCastCount>{&selectCharacter<Row>...};
-    }(std::make_integer_sequence<design::CastIndex, design::kCastCount>{});
+    []<design::CastIndex... Row>(std::integer_sequence<design::CastIndex, Row...>)
+{
+    return std::array<scene::Handler, design::kCastCount>{&selectCharacter<Row>...};
+}
+(std::make_integer_sequence<design::CastIndex, design::kCastCount>{});
 
 }  // namespace vm::gallery

@@ -32,10 +32,7 @@ void selectCharacter(scene::SceneOps& ops, CastIndex character)
     }
 }
 
-bool isSelected(const scene::SceneOps& ops, CastIndex character)
-{
-    return ops.isVisible(kCast[character].portrait);
-}
+bool isSelected(const scene::SceneOps& ops, CastIndex character) { return ops.isVisible(kCast[character].portrait); }
 
 std::optional<CastIndex> selectedSupportingCharacter(const scene::SceneOps& ops)
 {

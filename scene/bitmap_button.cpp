@@ -23,7 +23,7 @@ BitmapButton::BitmapButton(ParentView& parent, assets::Glyph glyph)
     setDefault(false);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is painted here
-    setAttribute(Qt::WA_Hover);  // the face shows the hot state
+    setAttribute(Qt::WA_Hover);             // the face shows the hot state
 }
 
 QRect BitmapButton::contentRect() const
@@ -114,7 +114,8 @@ void BitmapButton::paintOnDevice(QPainter& screen)
     opt.text.clear();
     opt.icon = QIcon();
     opt.state &= ~(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange);
-    drawOnBuffer(buffer, [&](QPainter& painter) { style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &painter, this); });
+    drawOnBuffer(buffer,
+                 [&](QPainter& painter) { style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &painter, this); });
 
     // Glyph and caption are placed by their size at ratio 1, then cover the
     // device pixels of that rectangle.

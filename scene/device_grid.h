@@ -60,8 +60,8 @@ void drawAtDevicePixels(QPainter& painter, const QImage& image, QPoint at, const
 // then copy it to the screen with drawAtDevicePixels.
 struct DeviceBuffer {
     QImage image;
-    QRect device;      // where the buffer lies on the paint device
-    DeviceGrid grid;   // the widget's logical coordinates in the buffer
+    QRect device;     // where the buffer lies on the paint device
+    DeviceGrid grid;  // the widget's logical coordinates in the buffer
 };
 DeviceBuffer deviceBuffer(const QPainter& painter, const QWidget& widget);
 // Runs `draw` with a painter on the buffer at its ratio, logical (0, 0) at

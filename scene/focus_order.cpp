@@ -73,8 +73,7 @@ std::optional<ControlId> arrowTarget(ControlId current, bool forward, const Focu
     if (start < 0)
         return std::nullopt;
     const ControlId parent = kDesign[current].parent;
-    return walk(start, forward,
-                [&](ControlId id) { return kDesign[id].parent == parent && canTakeFocus(id, flags); });
+    return walk(start, forward, [&](ControlId id) { return kDesign[id].parent == parent && canTakeFocus(id, flags); });
 }
 
 std::optional<ControlId> activationTarget(const FocusFlags& flags) { return tabTarget(std::nullopt, true, flags); }

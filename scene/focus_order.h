@@ -21,7 +21,6 @@ struct FocusFlags {
     std::array<bool, kControlCount> checked{};
 };
 
-
 // Every windowed control, in tab order.
 const std::array<ControlId, kWindowedCount>& tabOrder();
 

@@ -69,15 +69,13 @@ bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
         if (watched == window_ && !focused())
             moveFocus(activationTarget(flags()), Qt::ActiveWindowFocusReason);
         return false;
-    case QEvent::KeyPress:
-        return keyPress(watched, static_cast<const QKeyEvent&>(*event));
+    case QEvent::KeyPress: return keyPress(watched, static_cast<const QKeyEvent&>(*event));
     case QEvent::KeyRelease:
         repeat_.isRepeatedPress(static_cast<const QKeyEvent&>(*event));
         // Space is released into Qt's button handling, which clicks; no
         // other release means anything.
         return !(static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Space && isButtonWidget(watched));
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -117,8 +115,7 @@ bool KeyboardFocus::keyPress(QObject* watched, const QKeyEvent& key)
         // Qt's buttons press on Space and click on its release; a radio
         // button's click asks the scene to check it.
         return !isButtonWidget(watched);
-    default:
-        return true;  // Escape and every other key do nothing
+    default: return true;  // Escape and every other key do nothing
     }
 }
 

@@ -39,8 +39,8 @@ ParentView::ParentView(Backdrop backdrop, QWidget* parent) : QWidget(parent), ba
 
 void ParentView::addImage(ControlId id, const QRect& rect, assets::Picture picture, bool visible)
 {
-    const bool opaqueCover = !picture.isEmpty() && !picture.isTransparent() &&
-                             picture.width() >= rect.width() && picture.height() >= rect.height();
+    const bool opaqueCover = !picture.isEmpty() && !picture.isTransparent() && picture.width() >= rect.width() &&
+                             picture.height() >= rect.height();
     images_.push_back({id, rect, std::move(picture), visible, opaqueCover, false, {}, {}});
 }
 
@@ -56,7 +56,8 @@ void ParentView::setImageVisible(ControlId id, bool visible)
 
 bool ParentView::isCoveredByPicture(ControlId id) const
 {
-    const auto below = std::find_if(images_.begin(), images_.end(), [id](const ImageControl& img) { return img.id == id; });
+    const auto below =
+        std::find_if(images_.begin(), images_.end(), [id](const ImageControl& img) { return img.id == id; });
     if (below == images_.end())
         return false;
     return std::any_of(below + 1, images_.end(), [&](const ImageControl& img) {
@@ -129,8 +130,7 @@ const assets::Picture& ParentView::pictureOn(const ImageControl& img, const Devi
     }
     const assets::Picture& source = grid.ratio > 1.0 && !img.doubled.isEmpty() ? img.doubled : img.picture;
     decodeFirst(source);
-    const QSize size =
-        grid.map(QRect(img.rect.topLeft(), QSize(img.picture.width(), img.picture.height()))).size();
+    const QSize size = grid.map(QRect(img.rect.topLeft(), QSize(img.picture.width(), img.picture.height()))).size();
     if (source.width() == size.width() && source.height() == size.height())
         return source;
     if (img.onDevice.width() != size.width() || img.onDevice.height() != size.height())
@@ -249,8 +249,8 @@ std::optional<Surface> backingStoreSurface(QPainter& painter, QPoint& offset)
 {
     QImage* image = opaqueLayoutImage(painter);
     const QTransform t = painter.deviceTransform();
-    if (!image || image->devicePixelRatio() != 1.0 ||
-        t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+    if (!image || image->devicePixelRatio() != 1.0 || t.type() > QTransform::TxTranslate ||
+        t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
         return std::nullopt;
     offset = QPoint(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
     return surfaceOf(*image);

@@ -11,7 +11,7 @@ namespace vm::scene {
 
 RadioControl::RadioControl(ParentView& parent) : QRadioButton(&parent), parent_(parent)
 {
-    setAutoExclusive(false);  // the scene keeps the group exclusive
+    setAutoExclusive(false);         // the scene keeps the group exclusive
     setFocusPolicy(Qt::ClickFocus);  // a tab stop only while checked
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -28,7 +28,8 @@ void RadioControl::paintEvent(QPaintEvent*)
         QPainter screen(this);
         DeviceBuffer buffer = deviceBuffer(screen, *this);
         parent_.paintBeneathChild(buffer, *this);
-        drawOnBuffer(buffer, [&](QPainter& painter) { style()->drawControl(QStyle::CE_RadioButton, &opt, &painter, this); });
+        drawOnBuffer(buffer,
+                     [&](QPainter& painter) { style()->drawControl(QStyle::CE_RadioButton, &opt, &painter, this); });
         drawAtDevicePixels(screen, buffer.image, buffer.device.topLeft());
         return;
     }

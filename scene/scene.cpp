@@ -25,8 +25,7 @@ Error keyed(const std::string& key, const Error& e) { return Error{key + ": " + 
 
 constexpr bool hasGlyph(const ControlDesign& d) { return d.kind == Kind::BitBtn && d.picture == PictureProp::Glyph; }
 
-constexpr std::size_t kGlyphCount =
-    static_cast<std::size_t>(std::count_if(kDesign.begin(), kDesign.end(), hasGlyph));
+constexpr std::size_t kGlyphCount = static_cast<std::size_t>(std::count_if(kDesign.begin(), kDesign.end(), hasGlyph));
 
 }  // namespace
 
@@ -57,8 +56,7 @@ struct Scene::Made {
 };
 
 Result<std::unique_ptr<Scene>> Scene::build(ParentView& window, const PayloadSource& payloads,
-                                            const HandlerLookup& handlers, SceneHost& host,
-                                            const PictureSupply& supply)
+                                            const HandlerLookup& handlers, SceneHost& host, const PictureSupply& supply)
 {
     std::unique_ptr<Scene> scene(new Scene(window, host));
     scene->watchParent(window, supply);
@@ -81,8 +79,7 @@ Result<std::unique_ptr<Scene>> Scene::build(ParentView& window, const PayloadSou
 Result<Scene::Made> Scene::takePictures(const PayloadSource& payloads, const PictureSupply& supply)
 {
     Made made;
-    made.pictures = supply.started ? supply.started->take()
-                                   : makePictures(imagePayloads(payloads), supply.lifetime);
+    made.pictures = supply.started ? supply.started->take() : makePictures(imagePayloads(payloads), supply.lifetime);
     // Glyphs the early batch made are taken in creation order too.
     if (supply.started && supply.started->glyphCount() > 0) {
         made.glyphs = supply.started->takeGlyphs();
@@ -101,7 +98,8 @@ Result<Scene::Made> Scene::takePictures(const PayloadSource& payloads, const Pic
 void Scene::watchParent(ParentView& parent, const PictureSupply& supply)
 {
     parent.setErrorSink([&window = window_, &host = host_](const Error& e) {
-        QMetaObject::invokeMethod(&window, [&host, e] { host.reportError(e); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &window, [&host, e] { host.reportError(e); }, Qt::QueuedConnection);
     });
     parent.setPayloadRelease(supply.release);
     if (!supply.doublePayloads)
@@ -146,7 +144,8 @@ void Scene::supplyDoubles(BitmapButton& button, ControlId id, const PictureSuppl
 {
     const ControlDesign& d = kDesign[id];
     if (const std::string_view caption = captionOf(id); !caption.empty())
-        button.setCaptionArt(host_.captionArt(caption, 1), [&host = host_, caption] { return host.captionArt(caption, 2); });
+        button.setCaptionArt(host_.captionArt(caption, 1),
+                             [&host = host_, caption] { return host.captionArt(caption, 2); });
     if (d.picture != PictureProp::Glyph || !supply.doublePayloads)
         return;
     button.setDoubleGlyph([payloads = supply.doublePayloads, release = supply.release, early = supply.startedDoubles,
@@ -161,8 +160,8 @@ void Scene::supplyDoubles(BitmapButton& button, ControlId id, const PictureSuppl
         }();
         if (glyph)
             return std::move(glyph).value();
-        QMetaObject::invokeMethod(&window, [&host, e = keyed("2x " + key, glyph.error())] { host.reportError(e); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &window, [&host, e = keyed("2x " + key, glyph.error())] { host.reportError(e); }, Qt::QueuedConnection);
         return assets::Glyph();
     });
 }
@@ -226,8 +225,7 @@ std::optional<Error> Scene::makeControl(ControlId id, Made& made, const PayloadS
 
 // A bitmap button with its glyph, taken from the early batch or read now,
 // and its caption.
-Result<QWidget*> Scene::makeButton(ControlId id, Made& made, const PayloadSource& payloads,
-                                   const PictureSupply& supply)
+Result<QWidget*> Scene::makeButton(ControlId id, Made& made, const PayloadSource& payloads, const PictureSupply& supply)
 {
     const ControlDesign& d = kDesign[id];
     assets::Glyph glyph;

@@ -26,10 +26,8 @@ bool isExposedImage(ControlId id)
     case Role::ThemePoem:
     case Role::WeaponPicture:
     case Role::PortraitHint:
-    case Role::WeaponHint:
-        return true;
-    default:
-        return false;
+    case Role::WeaponHint: return true;
+    default: return false;
     }
 }
 
@@ -74,10 +72,7 @@ struct SceneAccessibility::Impl {
 
     AccessibleText text(ControlId id) const { return describe ? describe(id, scene) : AccessibleText{}; }
     ControlId idOf(const QObject* o) const;
-    ParentView& parentOf(ControlId id) const
-    {
-        return kDesign[id].parent == kWindow ? scene.window() : scene.panel();
-    }
+    ParentView& parentOf(ControlId id) const { return kDesign[id].parent == kWindow ? scene.window() : scene.panel(); }
     bool onScreen(ControlId id) const
     {
         return scene.isVisible(id) && parentOf(id).isVisible() && !parentOf(id).isCoveredByPicture(id);
@@ -202,13 +197,14 @@ public:
     {
         if (!live)
             return nullptr;
-        return QAccessible::queryAccessibleInterface(part_ == Part::Words ? &live->noticeProxy
-                                                                            : static_cast<QObject*>(&live->scene.window()));
+        return QAccessible::queryAccessibleInterface(
+            part_ == Part::Words ? &live->noticeProxy : static_cast<QObject*>(&live->scene.window()));
     }
     QAccessibleInterface* child(int index) const override
     {
-        return live && part_ == Part::Notification && index == 0 ? QAccessible::queryAccessibleInterface(&live->noticeWords)
-                                                                 : nullptr;
+        return live && part_ == Part::Notification && index == 0
+                   ? QAccessible::queryAccessibleInterface(&live->noticeWords)
+                   : nullptr;
     }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     int childCount() const override { return part_ == Part::Notification ? 1 : 0; }
@@ -347,7 +343,10 @@ public:
     }
 
     int childCount() const override { return live ? static_cast<int>(live->childrenOf(id_).size()) : 0; }
-    QAccessibleInterface* child(int index) const override { return live ? childAmong(live->childrenOf(id_), index) : nullptr; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return live ? childAmong(live->childrenOf(id_), index) : nullptr;
+    }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         return live ? indexAmong(live->childrenOf(id_), child) : -1;
@@ -386,10 +385,7 @@ public:
         s.checked = static_cast<QRadioButton*>(widget())->isChecked();
         return s;
     }
-    QStringList actionNames() const override
-    {
-        return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
-    }
+    QStringList actionNames() const override { return QStringList{toggleAction()} + QAccessibleWidget::actionNames(); }
     void doAction(const QString& action) override
     {
         if (action == toggleAction() || action == pressAction())
@@ -480,7 +476,8 @@ void SceneAccessibility::Impl::changed(ControlId id)
         actionRunning = true;
         // Ends once the handlers now running have returned: a handler that
         // waits in a message box ends its action there.
-        QMetaObject::invokeMethod(&actionEnd, [this] { actionEnded(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &actionEnd, [this] { actionEnded(); }, Qt::QueuedConnection);
     }
     flags[id] = scene.isVisible(id);
     if (!QAccessible::isActive())
@@ -525,7 +522,8 @@ SceneAccessibility::SceneAccessibility(Scene& scene, DescribeControl describe, D
         if (!isExposedImage(id))
             continue;
         auto* proxy = new QObject(&d_->parentOf(id));
-        proxy->setObjectName(QString::fromUtf8(kDesign[id].name.data(), static_cast<qsizetype>(kDesign[id].name.size())));
+        proxy->setObjectName(
+            QString::fromUtf8(kDesign[id].name.data(), static_cast<qsizetype>(kDesign[id].name.size())));
         d_->proxies[id] = proxy;
     }
     live = d_.get();

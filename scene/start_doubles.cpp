@@ -59,8 +59,7 @@ std::vector<ControlId> StartDoubles::shownGlyphButtons()
 }
 
 StartDoubles::StartDoubles(const PayloadSource& doublePayloads, assets::PayloadLifetime lifetime, PayloadRelease made)
-    : imageIds_(shownImages()),
-      glyphIds_(shownGlyphButtons()),
+    : imageIds_(shownImages()), glyphIds_(shownGlyphButtons()),
       batch_(payloadsOf(imageIds_, doublePayloads), lifetime, std::move(made), payloadsOf(glyphIds_, doublePayloads))
 {
 }

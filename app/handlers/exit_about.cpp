@@ -15,8 +15,8 @@ std::u16string aboutText()
 
 void askToExit(scene::SceneOps& ops)
 {
-    const auto answer = ops.messageBox(std::u16string(kExitQuestion), std::u16string(kExitCaption),
-                                       scene::MessageButtons::YesNo);
+    const auto answer =
+        ops.messageBox(std::u16string(kExitQuestion), std::u16string(kExitCaption), scene::MessageButtons::YesNo);
     if (answer == scene::MessageAnswer::Yes)
         ops.close();
 }

@@ -35,8 +35,7 @@ constexpr auto kHandlers = [] {
     std::array<NamedHandler, design::kCastCount + detail_panel::kSlotCount + kFeatureHandlers.size()> all{};
     std::size_t n = 0;
     for (int row = 0; row < design::kCastCount; ++row)
-        all[n++] = {design::kDesign[design::kCast[row].button].clickHandler,
-                    gallery::kSelectCharacterHandlers[row]};
+        all[n++] = {design::kDesign[design::kCast[row].button].clickHandler, gallery::kSelectCharacterHandlers[row]};
     for (int slot = 0; slot < detail_panel::kSlotCount; ++slot)
         all[n++] = {design::kDesign[detail_panel::kSlotButtons[slot]].clickHandler,
                     detail_panel::kShowWeaponSlotHandlers[slot]};

@@ -77,10 +77,7 @@ std::span<const std::uint8_t> embeddedDoublePayload(std::string_view key)
     return find(embedded::kDoublePayloads, embedded::kDoublePayloadCount, key);
 }
 
-std::span<const std::uint8_t> embeddedIcon()
-{
-    return {embedded::kIcon.begin, embedded::kIcon.end};
-}
+std::span<const std::uint8_t> embeddedIcon() { return {embedded::kIcon.begin, embedded::kIcon.end}; }
 
 std::size_t releaseEmbeddedPages()
 {

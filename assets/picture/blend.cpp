@@ -15,7 +15,8 @@ void blendScalar(std::uint32_t* dst, const std::uint32_t* src, std::size_t n)
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint32_t picture = src[i];
         const unsigned a = picture >> 24;
-        if (a == 0) continue;
+        if (a == 0)
+            continue;
         if (a == 255) {
             dst[i] = picture;
             continue;
@@ -51,12 +52,12 @@ __attribute__((target("sse2"))) inline __m128i blendFourSse2(__m128i s, __m128i 
     const __m128i by257 = _mm_set1_epi16(257);
     const __m128i by257KeepAlpha = _mm_set1_epi32(0x01000101);  // 257 | 256
     const __m128i na = _mm_xor_si128(a, lowBytes);
-    const __m128i br = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(s, lowBytes), a),
-                                                   _mm_mullo_epi16(_mm_and_si128(d, lowBytes), na)),
-                                     bias);
-    const __m128i ga = _mm_adds_epu16(_mm_add_epi16(_mm_mullo_epi16(_mm_srli_epi16(s, 8), a),
-                                                    _mm_mullo_epi16(_mm_srli_epi16(d, 8), na)),
-                                      biasFillAlpha);
+    const __m128i br = _mm_add_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(s, lowBytes), a), _mm_mullo_epi16(_mm_and_si128(d, lowBytes), na)),
+        bias);
+    const __m128i ga = _mm_adds_epu16(
+        _mm_add_epi16(_mm_mullo_epi16(_mm_srli_epi16(s, 8), a), _mm_mullo_epi16(_mm_srli_epi16(d, 8), na)),
+        biasFillAlpha);
     return _mm_or_si128(_mm_mulhi_epu16(br, by257), _mm_slli_epi16(_mm_mulhi_epu16(ga, by257KeepAlpha), 8));
 }
 
@@ -69,7 +70,8 @@ __attribute__((target("sse2"))) void blendSse2(std::uint32_t* dst, const std::ui
     std::size_t i = 0;
     for (; i + 16 <= n; i += 16) {
         __m128i s[4];
-        for (int k = 0; k < 4; ++k) s[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 4 * k));
+        for (int k = 0; k < 4; ++k)
+            s[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 4 * k));
         const __m128i alphas01 = _mm_packs_epi32(_mm_srli_epi32(s[0], 24), _mm_srli_epi32(s[1], 24));
         const __m128i alphas23 = _mm_packs_epi32(_mm_srli_epi32(s[2], 24), _mm_srli_epi32(s[3], 24));
         // Sixteen opaque or transparent pixels begin with one: when the
@@ -79,10 +81,12 @@ __attribute__((target("sse2"))) void blendSse2(std::uint32_t* dst, const std::ui
         if (firstAlpha == 0 || firstAlpha == 255) {
             const __m128i alphaBytes = _mm_packus_epi16(alphas01, alphas23);
             if (_mm_movemask_epi8(_mm_cmpeq_epi8(alphaBytes, opaque)) == 0xffff) {
-                for (int k = 0; k < 4; ++k) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 4 * k), s[k]);
+                for (int k = 0; k < 4; ++k)
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 4 * k), s[k]);
                 continue;
             }
-            if (_mm_movemask_epi8(_mm_cmpeq_epi8(alphaBytes, _mm_setzero_si128())) == 0xffff) continue;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(alphaBytes, _mm_setzero_si128())) == 0xffff)
+                continue;
         }
         const __m128i a[4] = {_mm_unpacklo_epi16(alphas01, alphas01), _mm_unpackhi_epi16(alphas01, alphas01),
                               _mm_unpacklo_epi16(alphas23, alphas23), _mm_unpackhi_epi16(alphas23, alphas23)};
@@ -113,17 +117,18 @@ __attribute__((target("avx2"))) void blendAvx2(std::uint32_t* dst, const std::ui
     asm("" : "+x"(by257));
     // The alphas of the first two and of the last two pixels of each half,
     // each copied into the eight bytes its pixel takes once unpacked.
-    const __m256i spreadLow = _mm256_setr_epi8(3, 3, 3, 3, 3, 3, 3, 3, 7, 7, 7, 7, 7, 7, 7, 7,
-                                               3, 3, 3, 3, 3, 3, 3, 3, 7, 7, 7, 7, 7, 7, 7, 7);
-    const __m256i spreadHigh = _mm256_setr_epi8(11, 11, 11, 11, 11, 11, 11, 11, 15, 15, 15, 15, 15, 15, 15, 15,
-                                                11, 11, 11, 11, 11, 11, 11, 11, 15, 15, 15, 15, 15, 15, 15, 15);
+    const __m256i spreadLow = _mm256_setr_epi8(3, 3, 3, 3, 3, 3, 3, 3, 7, 7, 7, 7, 7, 7, 7, 7, 3, 3, 3, 3, 3, 3, 3, 3,
+                                               7, 7, 7, 7, 7, 7, 7, 7);
+    const __m256i spreadHigh = _mm256_setr_epi8(11, 11, 11, 11, 11, 11, 11, 11, 15, 15, 15, 15, 15, 15, 15, 15, 11, 11,
+                                                11, 11, 11, 11, 11, 11, 15, 15, 15, 15, 15, 15, 15, 15);
     std::size_t i = 0;
     for (; i + 8 <= n; i += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
         // One vptest tells all three cases apart: CF set when every alpha
         // is 255, ZF set when every alpha is 0.
         if (!_mm256_testnzc_si256(s, alphaMask)) {
-            if (_mm256_testc_si256(s, alphaMask)) _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);
+            if (_mm256_testc_si256(s, alphaMask))
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);
             continue;
         }
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
@@ -147,8 +152,7 @@ __attribute__((target("avx2"))) void blendAvx2(std::uint32_t* dst, const std::ui
 constexpr std::array kPaths = std::to_array<cpu::Path<BlendFn>>({
     {"scalar", 0, blendScalar},
 #if VM_CPU_X86
-    {"sse2", cpu::sse2, blendSse2},
-    {"avx2", cpu::avx2, blendAvx2},
+        {"sse2", cpu::sse2, blendSse2}, {"avx2", cpu::avx2, blendAvx2},
 #endif
 });
 static_assert(cpu::referenceFirst(kPaths));

@@ -18,7 +18,8 @@ Result<BmpImage> decodeBmp(std::span<const std::uint8_t> file)
 {
     const std::size_t size = file.size();
     const std::uint8_t* p = file.data();
-    if (size >= 2 && (p[0] != 'B' || p[1] != 'M')) return bad("signature is not \"BM\"");
+    if (size >= 2 && (p[0] != 'B' || p[1] != 'M'))
+        return bad("signature is not \"BM\"");
     if (size < kFileHeaderSize)
         return bad("file header needs 14 bytes, file has " + std::to_string(size));
 
@@ -45,32 +46,31 @@ Result<BmpImage> decodeBmp(std::span<const std::uint8_t> file)
     const std::uint16_t bitCount = u16le(info + 14);
     const std::uint32_t compression = u32le(info + 16);
 
-    if (width <= 0) return bad("width (biWidth) " + std::to_string(width) + " is not positive");
+    if (width <= 0)
+        return bad("width (biWidth) " + std::to_string(width) + " is not positive");
     if (height == 0 || height == INT32_MIN)
         return bad("height (biHeight) " + std::to_string(height) + " is invalid");
-    if (planes != 1) return bad("planes (biPlanes) is " + std::to_string(planes) + ", not 1");
+    if (planes != 1)
+        return bad("planes (biPlanes) is " + std::to_string(planes) + ", not 1");
     if (bitCount != 24)
         return bad("bits per pixel (biBitCount) is " + std::to_string(bitCount) + ", not 24");
     if (compression != 0)
-        return bad("compression (biCompression) is " + std::to_string(compression) +
-                   ", not 0 (uncompressed)");
+        return bad("compression (biCompression) is " + std::to_string(compression) + ", not 0 (uncompressed)");
 
     const bool bottomUp = height > 0;
     const std::int64_t rows = bottomUp ? height : -std::int64_t{height};
     if (std::int64_t{width} * rows > kMaxPicturePixels)
-        return bad(std::to_string(width) + " x " + std::to_string(rows) +
-                   " pixels exceeds the limit of " + std::to_string(kMaxPicturePixels));
+        return bad(std::to_string(width) + " x " + std::to_string(rows) + " pixels exceeds the limit of " +
+                   std::to_string(kMaxPicturePixels));
 
     const std::uint64_t stride = (std::uint64_t{static_cast<std::uint32_t>(width)} * 3 + 3) & ~std::uint64_t{3};
     const std::uint64_t dataSize = stride * static_cast<std::uint64_t>(rows);
     if (pixelOffset < kFileHeaderSize + std::uint64_t{infoSize} || pixelOffset > size)
-        return bad("pixel data offset (bfOffBits) " + std::to_string(pixelOffset) +
-                   " lies outside " + std::to_string(kFileHeaderSize + infoSize) + ".." +
-                   std::to_string(size));
+        return bad("pixel data offset (bfOffBits) " + std::to_string(pixelOffset) + " lies outside " +
+                   std::to_string(kFileHeaderSize + infoSize) + ".." + std::to_string(size));
     if (dataSize > size - pixelOffset)
-        return bad("pixel data needs " + std::to_string(dataSize) + " bytes at offset " +
-                   std::to_string(pixelOffset) + ", only " + std::to_string(size - pixelOffset) +
-                   " remain");
+        return bad("pixel data needs " + std::to_string(dataSize) + " bytes at offset " + std::to_string(pixelOffset) +
+                   ", only " + std::to_string(size - pixelOffset) + " remain");
 
     BmpImage image;
     image.width = width;

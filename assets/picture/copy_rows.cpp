@@ -18,7 +18,8 @@ void rgbScalar(std::uint32_t* dst, const std::uint8_t* rgb, std::size_t n)
 
 void greyScalar(std::uint32_t* dst, const std::uint8_t* grey, std::size_t n)
 {
-    for (std::size_t i = 0; i < n; ++i) dst[i] = kOpaque | std::uint32_t{grey[i]} * 0x010101u;
+    for (std::size_t i = 0; i < n; ++i)
+        dst[i] = kOpaque | std::uint32_t{grey[i]} * 0x010101u;
 }
 
 #if VM_CPU_X86
@@ -84,8 +85,7 @@ __attribute__((target("sse2"))) void greySse2(std::uint32_t* dst, const std::uin
 constexpr std::array kRgbPaths = std::to_array<cpu::Path<CopyFn>>({
     {"scalar", 0, rgbScalar},
 #if VM_CPU_X86
-    {"ssse3", cpu::ssse3, rgbSsse3},
-    {"avx2", cpu::avx2, rgbAvx2},
+        {"ssse3", cpu::ssse3, rgbSsse3}, {"avx2", cpu::avx2, rgbAvx2},
 #endif
 });
 static_assert(cpu::referenceFirst(kRgbPaths));
@@ -93,7 +93,7 @@ static_assert(cpu::referenceFirst(kRgbPaths));
 constexpr std::array kGreyPaths = std::to_array<cpu::Path<CopyFn>>({
     {"scalar", 0, greyScalar},
 #if VM_CPU_X86
-    {"sse2", cpu::sse2, greySse2},
+        {"sse2", cpu::sse2, greySse2},
 #endif
 });
 static_assert(cpu::referenceFirst(kGreyPaths));

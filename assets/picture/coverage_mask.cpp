@@ -115,8 +115,7 @@ std::uint32_t blendCoverage(std::uint32_t beneath, std::uint32_t pen, unsigned c
     return linearMix(beneath, plainOver(beneath, pen, 255), coverage);
 }
 
-void drawCoverageMask(Surface& surface, const Rect& clip, const CoverageMask& mask, int x, int y,
-                      std::uint32_t pen)
+void drawCoverageMask(Surface& surface, const Rect& clip, const CoverageMask& mask, int x, int y, std::uint32_t pen)
 {
     if (mask.empty() || mask.coverage.size() < static_cast<std::size_t>(mask.width) * mask.height)
         return;

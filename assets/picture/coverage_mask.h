@@ -42,8 +42,7 @@ std::uint32_t blendCoverage(std::uint32_t beneath, std::uint32_t pen, unsigned c
 
 // Lays the mask with its top-left corner at (x, y), within clip and the
 // surface, in the pen colour.
-void drawCoverageMask(Surface& surface, const Rect& clip, const CoverageMask& mask, int x, int y,
-                      std::uint32_t pen);
+void drawCoverageMask(Surface& surface, const Rect& clip, const CoverageMask& mask, int x, int y, std::uint32_t pen);
 
 // The mask smoothly resampled to width × height (each pixel the mean
 // coverage of the area it covers when shrinking, interpolated when

@@ -28,12 +28,15 @@ Glyph::Glyph() = default;
 Result<Glyph> Glyph::fromPayload(std::span<const std::uint8_t> payload)
 {
     auto file = readGlyphPayload(payload);
-    if (!file) return file.error();
+    if (!file)
+        return file.error();
     Glyph glyph;
-    if (file.value().empty()) return glyph;
+    if (file.value().empty())
+        return glyph;
 
     auto image = decodeBmp(file.value());
-    if (!image) return Error{"glyph " + image.error().message};
+    if (!image)
+        return Error{"glyph " + image.error().message};
 
     auto state = std::make_shared<State>();
     state->image = std::move(image).value();
@@ -61,26 +64,30 @@ std::uint32_t Glyph::transparentColor() const { return state_ ? state_->transpar
 
 std::uint32_t Glyph::pixelAt(int x, int y) const
 {
-    if (!state_ || x < 0 || y < 0 || x >= width() || y >= height()) return 0;
+    if (!state_ || x < 0 || y < 0 || x >= width() || y >= height())
+        return 0;
     return state_->image.pixels[static_cast<std::size_t>(y) * width() + x] & 0x00ffffffu;
 }
 
 bool Glyph::isOpaqueAt(int x, int y) const
 {
-    if (!state_ || x < 0 || y < 0 || x >= width() || y >= height()) return false;
+    if (!state_ || x < 0 || y < 0 || x >= width() || y >= height())
+        return false;
     return state_->opaque(x, y);
 }
 
 void Glyph::draw(Surface& surface, const Rect& clip, int x, int y) const
 {
-    if (!state_) return;
+    if (!state_)
+        return;
     const State& s = *state_;
     const Rect area = Rect{x, y, s.image.width, s.image.height}.intersected(clip).intersected(surface.bounds());
     for (int row = area.y; row < area.y + area.h; ++row) {
         std::uint32_t* dst = surface.row(row);
         const std::uint32_t* src = s.image.pixels.data() + static_cast<std::size_t>(row - y) * s.image.width;
         for (int col = area.x; col < area.x + area.w; ++col)
-            if (s.opaque(col - x, row - y)) dst[col] = src[col - x];
+            if (s.opaque(col - x, row - y))
+                dst[col] = src[col - x];
     }
 }
 
@@ -90,14 +97,16 @@ namespace vm::assets {
 
 Glyph Glyph::resampled(int width, int height) const
 {
-    if (!state_ || width <= 0 || height <= 0) return {};
+    if (!state_ || width <= 0 || height <= 0)
+        return {};
     const State& s = *state_;
     // Opaque pixels count whole and transparent ones not at all, so the
     // resampled alpha is the share of each pixel the glyph covers and the
     // colour the mean of the opaque pixels alone.
     auto read = [&s](int y, std::uint32_t* out) {
         for (int x = 0; x < s.image.width; ++x)
-            out[x] = s.opaque(x, y) ? 0xff000000u | s.image.pixels[static_cast<std::size_t>(y) * s.image.width + x] : 0u;
+            out[x] =
+                s.opaque(x, y) ? 0xff000000u | s.image.pixels[static_cast<std::size_t>(y) * s.image.width + x] : 0u;
     };
     auto pixels = resamplePixels(read, s.image.width, s.image.height, s.image.height, width, height);
 

@@ -20,11 +20,15 @@ constexpr int kLargestSide = 256;
 
 Result<IconImage> decodeIcon(std::span<const std::uint8_t> file)
 {
-    if (file.size() < kDirBytes) return iconError("file shorter than its directory");
-    if (u16le(file.data()) != 0 || u16le(file.data() + 2) != 1) return iconError("not an icon file (reserved or type field)");
+    if (file.size() < kDirBytes)
+        return iconError("file shorter than its directory");
+    if (u16le(file.data()) != 0 || u16le(file.data() + 2) != 1)
+        return iconError("not an icon file (reserved or type field)");
     const std::size_t count = u16le(file.data() + 4);
-    if (count == 0) return iconError("no images");
-    if (file.size() < kDirBytes + count * kEntryBytes) return iconError("directory runs past the end of the file");
+    if (count == 0)
+        return iconError("no images");
+    if (file.size() < kDirBytes + count * kEntryBytes)
+        return iconError("directory runs past the end of the file");
 
     // The largest 32-bit image; its directory entry gives where it lies.
     std::size_t best = count;
@@ -37,12 +41,14 @@ Result<IconImage> decodeIcon(std::span<const std::uint8_t> file)
             bestSide = side;
         }
     }
-    if (best == count) return iconError("no 32-bit image");
+    if (best == count)
+        return iconError("no 32-bit image");
 
     const std::size_t e = kDirBytes + best * kEntryBytes;
     const std::size_t size = u32le(file.data() + e + 8);
     const std::size_t offset = u32le(file.data() + e + 12);
-    if (offset > file.size() || size > file.size() - offset) return iconError("image runs past the end of the file");
+    if (offset > file.size() || size > file.size() - offset)
+        return iconError("image runs past the end of the file");
     const auto dib = file.subspan(offset, size);
     if (dib.size() < kInfoHeaderBytes || u32le(dib.data()) < kInfoHeaderBytes)
         return iconError("image without a 40-byte information header");
@@ -53,7 +59,8 @@ Result<IconImage> decodeIcon(std::span<const std::uint8_t> file)
         doubledHeight / 2 > kLargestSide)
         return iconError("image size " + std::to_string(width) + " x " + std::to_string(doubledHeight / 2) +
                          " out of range");
-    if (u16le(dib.data() + 14) != 32 || u32le(dib.data() + 16) != 0) return iconError("image not 32-bit uncompressed");
+    if (u16le(dib.data() + 14) != 32 || u32le(dib.data() + 16) != 0)
+        return iconError("image not 32-bit uncompressed");
     const int height = doubledHeight / 2;
     const std::size_t colourBytes = static_cast<std::size_t>(width) * height * 4;
     const std::size_t maskStride = (static_cast<std::size_t>(width) + 31) / 32 * 4;
@@ -78,7 +85,8 @@ Result<IconImage> decodeIcon(std::span<const std::uint8_t> file)
             const std::uint8_t* row = mask.data() + static_cast<std::size_t>(height - 1 - y) * maskStride;
             std::uint32_t* dst = image.pixels.data() + static_cast<std::size_t>(y) * width;
             for (int x = 0; x < width; ++x)
-                if (!(row[x / 8] & (0x80 >> (x % 8)))) dst[x] |= 0xff000000u;
+                if (!(row[x / 8] & (0x80 >> (x % 8))))
+                    dst[x] |= 0xff000000u;
         }
     }
     return image;

@@ -55,7 +55,8 @@ boolean fillInputBuffer(j_decompress_ptr cinfo)
 
 void skipInputData(j_decompress_ptr cinfo, long count)
 {
-    if (count <= 0) return;
+    if (count <= 0)
+        return;
     jpeg_source_mgr* src = cinfo->src;
     if (static_cast<unsigned long>(count) >= src->bytes_in_buffer) {
         fillInputBuffer(cinfo);  // skipping past the end: nothing but EOI left
@@ -89,7 +90,8 @@ struct Session {
     }
     ~Session()
     {
-        if (created) jpeg_destroy_decompress(&cinfo);
+        if (created)
+            jpeg_destroy_decompress(&cinfo);
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -104,7 +106,8 @@ struct Session {
 using Step = void (*)(Session&, void* context);
 bool guarded(Session& session, Step step, void* context)
 {
-    if (setjmp(session.err.jump) != 0) return false;
+    if (setjmp(session.err.jump) != 0)
+        return false;
     step(session, context);
     return true;
 }
@@ -183,8 +186,8 @@ Result<JpegHeader> readJpegHeader(std::span<const std::uint8_t> stream)
         return Error{"JPEG with " + std::to_string(header.components) +
                      " components is not supported (1 greyscale or 3 colour)"};
     if (std::int64_t{header.width} * header.height > kMaxPicturePixels)
-        return Error{"JPEG of " + sizeText(header.width, header.height) +
-                     " pixels exceeds the limit of " + std::to_string(kMaxPicturePixels)};
+        return Error{"JPEG of " + sizeText(header.width, header.height) + " pixels exceeds the limit of " +
+                     std::to_string(kMaxPicturePixels)};
     return header;
 }
 
@@ -203,8 +206,8 @@ Partial<JpegRaster> decodeJpeg(std::span<const std::uint8_t> stream)
     raster.height = static_cast<int>(c.output_height);
     raster.components = c.output_components;
     if (std::int64_t{raster.width} * raster.height > kMaxPicturePixels) {
-        result.error = Error{"JPEG of " + sizeText(raster.width, raster.height) +
-                             " pixels exceeds the limit of " + std::to_string(kMaxPicturePixels)};
+        result.error = Error{"JPEG of " + sizeText(raster.width, raster.height) + " pixels exceeds the limit of " +
+                             std::to_string(kMaxPicturePixels)};
         raster = JpegRaster{};
         return result;
     }
@@ -213,12 +216,10 @@ Partial<JpegRaster> decodeJpeg(std::span<const std::uint8_t> stream)
 
     if (!guarded(s, scanStep, &raster)) {
         raster.rowsDecoded = static_cast<int>(c.output_scanline);
-        raster.samples.resize(static_cast<std::size_t>(raster.width) * raster.rowsDecoded *
-                              raster.components);
+        raster.samples.resize(static_cast<std::size_t>(raster.width) * raster.rowsDecoded * raster.components);
         raster.samples.shrink_to_fit();
-        result.error = Error{"JPEG " + sizeText(raster.width, raster.height) +
-                             ": damaged data after row " + std::to_string(raster.rowsDecoded) +
-                             ": " + s.message()};
+        result.error = Error{"JPEG " + sizeText(raster.width, raster.height) + ": damaged data after row " +
+                             std::to_string(raster.rowsDecoded) + ": " + s.message()};
         return result;
     }
     if (!guarded(s, finishStep, nullptr))

@@ -31,8 +31,8 @@ public:
     {
         if (n > remaining())
             return Error{std::string("payload truncated: ") + what + " needs " + std::to_string(n) +
-                         " bytes at offset " + std::to_string(pos_) + ", only " +
-                         std::to_string(remaining()) + " remain"};
+                         " bytes at offset " + std::to_string(pos_) + ", only " + std::to_string(remaining()) +
+                         " remain"};
         auto s = bytes_.subspan(pos_, n);
         pos_ += n;
         return s;
@@ -41,10 +41,10 @@ public:
     Result<std::uint32_t> u32le(const char* what)
     {
         auto s = take(4, what);
-        if (!s) return s.error();
+        if (!s)
+            return s.error();
         const auto& b = s.value();
-        return std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 | std::uint32_t{b[2]} << 16 |
-               std::uint32_t{b[3]} << 24;
+        return std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 | std::uint32_t{b[2]} << 16 | std::uint32_t{b[3]} << 24;
     }
 
 private:
@@ -52,11 +52,11 @@ private:
     std::size_t pos_ = 0;
 };
 
-Result<std::span<const std::uint8_t>> lengthPrefixed(Cursor& in, const char* lengthName,
-                                                     const char* streamName)
+Result<std::span<const std::uint8_t>> lengthPrefixed(Cursor& in, const char* lengthName, const char* streamName)
 {
     auto length = in.u32le(lengthName);
-    if (!length) return length.error();
+    if (!length)
+        return length.error();
     return in.take(length.value(), streamName);
 }
 
@@ -66,27 +66,27 @@ Result<PayloadView> readPicturePayload(std::span<const std::uint8_t> payload)
 {
     Cursor in(payload);
     auto tagLength = in.take(1, "format tag length");
-    if (!tagLength) return tagLength.error();
+    if (!tagLength)
+        return tagLength.error();
     auto tagBytes = in.take(tagLength.value()[0], "format tag");
-    if (!tagBytes) return tagBytes.error();
+    if (!tagBytes)
+        return tagBytes.error();
 
     PayloadView view;
     view.tag.assign(tagBytes.value().begin(), tagBytes.value().end());
     for (const auto& entry : kTags)
-        if (entry.tag == view.tag) view.kind = entry.kind;
+        if (entry.tag == view.tag)
+            view.kind = entry.kind;
 
     switch (view.kind) {
-    case PayloadKind::Unknown:
-        return view;  // the rest of the payload is not ours to read
-    case PayloadKind::Png:
-        view.stream = in.rest();
-        return view;
+    case PayloadKind::Unknown: return view;  // the rest of the payload is not ours to read
+    case PayloadKind::Png: view.stream = in.rest(); return view;
     case PayloadKind::Jpeg:
     case PayloadKind::Bmp: {
         const bool jpeg = view.kind == PayloadKind::Jpeg;
-        auto stream = lengthPrefixed(in, jpeg ? "JPEG length" : "bitmap length",
-                                     jpeg ? "JPEG stream" : "bitmap file");
-        if (!stream) return stream.error();
+        auto stream = lengthPrefixed(in, jpeg ? "JPEG length" : "bitmap length", jpeg ? "JPEG stream" : "bitmap file");
+        if (!stream)
+            return stream.error();
         view.stream = stream.value();
         return view;
     }

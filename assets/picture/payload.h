@@ -25,8 +25,8 @@ enum class PayloadKind {
 
 struct PayloadView {
     PayloadKind kind = PayloadKind::Unknown;
-    std::string tag;                      // as stored, for messages
-    std::span<const std::uint8_t> stream; // L bytes (JPEG, BMP) or the rest (PNG)
+    std::string tag;                       // as stored, for messages
+    std::span<const std::uint8_t> stream;  // L bytes (JPEG, BMP) or the rest (PNG)
 };
 
 // Reads the tag and, for JPEG and BMP, the length. A zero length gives an

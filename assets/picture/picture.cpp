@@ -57,18 +57,22 @@ Picture::Picture() = default;
 Result<Picture> Picture::fromPayload(std::span<const std::uint8_t> payload, PayloadLifetime lifetime)
 {
     auto view = readPicturePayload(payload);
-    if (!view) return view.error();
+    if (!view)
+        return view.error();
     const auto& [kind, tag, stream] = view.value();
 
     Picture picture;
-    if (kind == PayloadKind::Unknown) return picture;
-    if (kind != PayloadKind::Png && stream.empty()) return picture;  // length 0
+    if (kind == PayloadKind::Unknown)
+        return picture;
+    if (kind != PayloadKind::Png && stream.empty())
+        return picture;  // length 0
 
     auto state = std::make_shared<State>();
     switch (kind) {
     case PayloadKind::Jpeg: {
         auto header = readJpegHeader(stream);
-        if (!header) return header.error();
+        if (!header)
+            return header.error();
         state->format = PictureFormat::Jpeg;
         state->width = header.value().width;
         state->height = header.value().height;
@@ -84,7 +88,8 @@ Result<Picture> Picture::fromPayload(std::span<const std::uint8_t> payload, Payl
     }
     case PayloadKind::Png: {
         auto image = png::decode(stream);
-        if (!image) return image.error();  // already reads "PNG: <what> in chunk <type> at offset <n>"
+        if (!image)
+            return image.error();  // already reads "PNG: <what> in chunk <type> at offset <n>"
         state->format = PictureFormat::Png;
         state->width = image.value().width;
         state->height = image.value().height;
@@ -93,15 +98,15 @@ Result<Picture> Picture::fromPayload(std::span<const std::uint8_t> payload, Payl
     }
     case PayloadKind::Bmp: {
         auto image = decodeBmp(stream);
-        if (!image) return image.error();
+        if (!image)
+            return image.error();
         state->format = PictureFormat::Bmp;
         state->width = image.value().width;
         state->height = image.value().height;
         state->data = std::move(image).value();
         break;
     }
-    case PayloadKind::Unknown:
-        break;
+    case PayloadKind::Unknown: break;
     }
     picture.state_ = std::move(state);
     return picture;
@@ -133,8 +138,10 @@ bool Picture::isDecoded() const
 
 int Picture::rowsAvailable() const
 {
-    if (const JpegData* jpeg = jpegOf(state_)) return jpeg->raster.rowsDecoded;
-    if (const auto* copy = state_ ? std::get_if<Resampled>(&state_->data) : nullptr) return copy->rows;
+    if (const JpegData* jpeg = jpegOf(state_))
+        return jpeg->raster.rowsDecoded;
+    if (const auto* copy = state_ ? std::get_if<Resampled>(&state_->data) : nullptr)
+        return copy->rows;
     return height();
 }
 
@@ -159,9 +166,11 @@ int Picture::decodeCount() const
 std::optional<Error> Picture::decode() const
 {
     JpegData* found = jpegOf(state_);
-    if (!found) return std::nullopt;
+    if (!found)
+        return std::nullopt;
     auto& jpeg = *found;
-    if (jpeg.decodeTried) return std::nullopt;
+    if (jpeg.decodeTried)
+        return std::nullopt;
     jpeg.decodeTried = true;  // one attempt only, whatever its outcome
     ++jpeg.decodeRuns;
     auto result = decodeJpeg(jpeg.stream);
@@ -171,13 +180,18 @@ std::optional<Error> Picture::decode() const
 
 std::uint32_t Picture::pixelAt(int x, int y) const
 {
-    if (!state_ || x < 0 || y < 0 || x >= state_->width || y >= state_->height) return 0;
+    if (!state_ || x < 0 || y < 0 || x >= state_->width || y >= state_->height)
+        return 0;
     const auto index = static_cast<std::size_t>(y) * state_->width + x;
-    if (const auto* png = std::get_if<png::Image>(&state_->data)) return png->pixels[index];
-    if (const auto* bmp = std::get_if<BmpImage>(&state_->data)) return bmp->pixels[index];
-    if (const auto* copy = std::get_if<Resampled>(&state_->data)) return y < copy->rows ? copy->pixels[index] : 0;
+    if (const auto* png = std::get_if<png::Image>(&state_->data))
+        return png->pixels[index];
+    if (const auto* bmp = std::get_if<BmpImage>(&state_->data))
+        return bmp->pixels[index];
+    if (const auto* copy = std::get_if<Resampled>(&state_->data))
+        return y < copy->rows ? copy->pixels[index] : 0;
     const auto& raster = std::get<JpegData>(state_->data).raster;
-    if (y >= raster.rowsDecoded || x >= raster.width) return 0;
+    if (y >= raster.rowsDecoded || x >= raster.width)
+        return 0;
     std::uint32_t pixel = 0;
     if (raster.components == 1)
         copyGreyRow(&pixel, raster.row(y) + x, 1);
@@ -188,7 +202,8 @@ std::uint32_t Picture::pixelAt(int x, int y) const
 
 void Picture::readRow(int y, std::uint32_t* out) const
 {
-    if (!state_ || y < 0 || y >= state_->height) return;
+    if (!state_ || y < 0 || y >= state_->height)
+        return;
     const auto width = static_cast<std::size_t>(state_->width);
     const std::size_t start = static_cast<std::size_t>(y) * width;
     if (const auto* png = std::get_if<png::Image>(&state_->data)) {
@@ -213,7 +228,8 @@ void Picture::readRow(int y, std::uint32_t* out) const
 
 std::optional<Error> Picture::draw(Surface& surface, const Rect& clip, int x, int y) const
 {
-    if (!state_) return std::nullopt;
+    if (!state_)
+        return std::nullopt;
     std::optional<Error> error = decode();  // first draw of a JPEG only
 
     const State& s = *state_;
@@ -261,15 +277,16 @@ namespace vm::assets {
 
 Picture Picture::resampled(int width, int height) const
 {
-    if (!state_ || !isDecoded() || width <= 0 || height <= 0) return {};
+    if (!state_ || !isDecoded() || width <= 0 || height <= 0)
+        return {};
     auto state = std::make_shared<State>();
     state->format = state_->format;
     state->width = width;
     state->height = height;
     auto& copy = state->data.emplace<Resampled>();
     const int rows = rowsAvailable();
-    copy.pixels = resamplePixels([this](int y, std::uint32_t* out) { readRow(y, out); }, state_->width,
-                                 state_->height, rows, width, height);
+    copy.pixels = resamplePixels([this](int y, std::uint32_t* out) { readRow(y, out); }, state_->width, state_->height,
+                                 rows, width, height);
     copy.rows = rowsCovered(rows, state_->height, height);
     Picture picture;
     picture.state_ = std::move(state);

@@ -42,8 +42,7 @@ Error misplaced(const char* type, std::size_t offset, const char* why)
 // PLTE is critical for a palette image, where a palette that cannot be read
 // fails the picture; for other colour types it is only a suggestion, and a
 // faulty one is dropped as an ancillary chunk would be. Both as libpng does.
-Check takePalette(std::span<const std::uint8_t> data, std::size_t offset, Seen& seen, ChunkSummary& out,
-                  Metadata& meta)
+Check takePalette(std::span<const std::uint8_t> data, std::size_t offset, Seen& seen, ChunkSummary& out, Metadata& meta)
 {
     const Header& h = out.header;
     if (seen.palette)
@@ -86,8 +85,8 @@ Check transparencyFault(std::span<const std::uint8_t> data, std::size_t offset, 
             return misplaced("tRNS", offset, "comes before PLTE");
         if (data.empty() || data.size() > static_cast<std::size_t>(out.paletteEntries))
             return fail(Fault::badAncillary, "tRNS holds " + std::to_string(data.size()) + " alphas for " +
-                                                std::to_string(out.paletteEntries) + " palette entries" +
-                                                at("tRNS", offset));
+                                                 std::to_string(out.paletteEntries) + " palette entries" +
+                                                 at("tRNS", offset));
         return std::nullopt;
     default:
         return fail(Fault::badAncillary,
@@ -95,7 +94,7 @@ Check transparencyFault(std::span<const std::uint8_t> data, std::size_t offset, 
     }
     if (data.size() != expected)
         return fail(Fault::badAncillary, "tRNS holds " + std::to_string(data.size()) + " bytes instead of " +
-                                            std::to_string(expected) + at("tRNS", offset));
+                                             std::to_string(expected) + at("tRNS", offset));
     return std::nullopt;
 }
 
@@ -153,8 +152,8 @@ Check takeAncillary(const char* type, std::span<const std::uint8_t> data, std::s
 }
 
 // Acts on one chunk after IHDR. `done` is set by IEND.
-Check takeChunk(const char* type, std::span<const std::uint8_t> data, std::size_t offset, Seen& seen,
-                ChunkSummary& out, Metadata& meta, bool& done)
+Check takeChunk(const char* type, std::span<const std::uint8_t> data, std::size_t offset, Seen& seen, ChunkSummary& out,
+                Metadata& meta, bool& done)
 {
     const auto is = [type](const char* name) { return std::memcmp(type, name, 4) == 0; };
     if (seen.imageData && !is("IDAT"))
@@ -177,8 +176,8 @@ Check takeChunk(const char* type, std::span<const std::uint8_t> data, std::size_
         if (!seen.imageData)
             return fail(Fault::noImageData, "no IDAT chunk before IEND" + at("IEND", offset));
         if (!data.empty())  // the end all the same
-            drop(meta, fail(Fault::chunkLength, "IEND carries " + std::to_string(data.size()) + " bytes" +
-                                                    at("IEND", offset)));
+            drop(meta, fail(Fault::chunkLength,
+                            "IEND carries " + std::to_string(data.size()) + " bytes" + at("IEND", offset)));
         done = true;
         return std::nullopt;
     }
@@ -212,16 +211,19 @@ Check readChunks(std::span<const std::uint8_t> data, ChunkSummary& out, Metadata
     std::size_t offset = sizeof kSignature;
     while (!done) {
         if (size - offset < 8)
-            return fail(Fault::truncated, "stream ends at offset " + std::to_string(size) + " before IEND, inside the " +
-                                              "header of a chunk at offset " + std::to_string(offset));
+            return fail(Fault::truncated, "stream ends at offset " + std::to_string(size) +
+                                              " before IEND, inside the " + "header of a chunk at offset " +
+                                              std::to_string(offset));
         const std::uint8_t* p = data.data() + offset;
         const std::uint32_t length = readBe32(p);
         char type[5] = {static_cast<char>(p[4]), static_cast<char>(p[5]), static_cast<char>(p[6]),
                         static_cast<char>(p[7]), 0};
         if (!std::all_of(p + 4, p + 8, isLetter))
-            return fail(Fault::chunkType, "chunk type bytes are not four ASCII letters at offset " + std::to_string(offset));
+            return fail(Fault::chunkType,
+                        "chunk type bytes are not four ASCII letters at offset " + std::to_string(offset));
         if (length > 0x7fffffffu)
-            return fail(Fault::chunkLength, "chunk length " + std::to_string(length) + " over 2^31-1" + at(type, offset));
+            return fail(Fault::chunkLength,
+                        "chunk length " + std::to_string(length) + " over 2^31-1" + at(type, offset));
         if (size - offset - 8 < std::size_t{length} + 4)
             return fail(Fault::truncated, "stream ends at offset " + std::to_string(size) + " inside the " +
                                               std::to_string(length) + "-byte chunk" + at(type, offset));
@@ -233,7 +235,8 @@ Check readChunks(std::span<const std::uint8_t> data, ChunkSummary& out, Metadata
 
         if (first) {
             if (std::memcmp(type, "IHDR", 4) != 0)
-                return fail(Fault::firstChunkNotIhdr, std::string("first chunk is ") + type + ", not IHDR" + at(type, offset));
+                return fail(Fault::firstChunkNotIhdr,
+                            std::string("first chunk is ") + type + ", not IHDR" + at(type, offset));
             if (auto failure = parseHeader(body, offset, out.header))
                 return failure;
             first = false;

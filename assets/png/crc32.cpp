@@ -40,8 +40,8 @@ VM_CRC_WIDE_TARGET inline __m256i load256(const std::uint8_t* p)
 
 VM_CRC_WIDE_TARGET inline __m256i fold1024(__m256i x, __m256i k, __m256i next)
 {
-    return _mm256_xor_si256(_mm256_xor_si256(_mm256_clmulepi64_epi128(x, k, 0x00), _mm256_clmulepi64_epi128(x, k, 0x11)),
-                            next);
+    return _mm256_xor_si256(
+        _mm256_xor_si256(_mm256_clmulepi64_epi128(x, k, 0x00), _mm256_clmulepi64_epi128(x, k, 0x11)), next);
 }
 
 // The CRC register (not complemented) after `size` bytes, a multiple of 16
@@ -103,7 +103,7 @@ std::uint32_t plain(std::uint32_t crc, const std::uint8_t* data, std::size_t siz
 constexpr std::array kPaths = std::to_array<cpu::Path<Crc32Fn>>({
     {"libdeflate", 0, plain},
 #if VM_CPU_X86
-    {"fold256", cpu::avx2 | cpu::pclmul | cpu::vpclmulqdq | cpu::sse41, wide},
+        {"fold256", cpu::avx2 | cpu::pclmul | cpu::vpclmulqdq | cpu::sse41, wide},
 #endif
 });
 static_assert(cpu::referenceFirst(kPaths));

@@ -183,8 +183,7 @@ __attribute__((target("avx2"))) void packAvx2(const std::uint8_t* row, std::uint
 constexpr std::array kPackPaths = std::to_array<cpu::Path<PackFn>>({
     {"plain", 0, packPlain},
 #if VM_CPU_X86
-    {"ssse3", cpu::ssse3, packSsse3},
-    {"avx2", cpu::avx2, packAvx2},
+        {"ssse3", cpu::ssse3, packSsse3}, {"avx2", cpu::avx2, packAvx2},
 #endif
 });
 static_assert(cpu::referenceFirst(kPackPaths));

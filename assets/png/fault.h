@@ -15,11 +15,11 @@ namespace vm::png {
 
 enum class Fault : std::uint8_t {
     none,
-    signature,           // the 8 bytes are not the PNG signature
-    truncated,           // the stream ends inside the signature or a chunk
-    chunkLength,         // a chunk length over 2^31 - 1
-    chunkType,           // a chunk type that is not four ASCII letters
-    crc,                 // CRC over type and data does not match
+    signature,    // the 8 bytes are not the PNG signature
+    truncated,    // the stream ends inside the signature or a chunk
+    chunkLength,  // a chunk length over 2^31 - 1
+    chunkType,    // a chunk type that is not four ASCII letters
+    crc,          // CRC over type and data does not match
     firstChunkNotIhdr,
     ihdrLength,          // IHDR data is not 13 bytes
     dimensions,          // width or height outside 1..65535

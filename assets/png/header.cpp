@@ -39,8 +39,8 @@ bool validDepth(std::uint8_t colourType, std::uint8_t depth)
 Check parseHeader(std::span<const std::uint8_t> data, std::size_t offset, Header& out)
 {
     if (data.size() != 13)
-        return fail(Fault::ihdrLength, "IHDR holds " + std::to_string(data.size()) +
-                                           " bytes instead of 13" + at("IHDR", offset));
+        return fail(Fault::ihdrLength,
+                    "IHDR holds " + std::to_string(data.size()) + " bytes instead of 13" + at("IHDR", offset));
     Header h;
     h.width = readBe32(data.data());
     h.height = readBe32(data.data() + 4);
@@ -54,8 +54,8 @@ Check parseHeader(std::span<const std::uint8_t> data, std::size_t offset, Header
                                                " outside 1..65535" + at("IHDR", offset));
     if (!validDepth(h.colourType, h.bitDepth))
         return fail(Fault::bitDepthColourType, "bit depth " + std::to_string(h.bitDepth) +
-                                                   " is not allowed with colour type " +
-                                                   std::to_string(h.colourType) + at("IHDR", offset));
+                                                   " is not allowed with colour type " + std::to_string(h.colourType) +
+                                                   at("IHDR", offset));
     if (data[10] != 0)
         return fail(Fault::compressionMethod,
                     "compression method " + std::to_string(data[10]) + " (only 0 exists)" + at("IHDR", offset));

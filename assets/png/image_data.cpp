@@ -44,7 +44,9 @@ std::size_t ImageDataReader::currentOffset() const { return chunks_[current_].of
 
 Error ImageDataReader::damaged(int code) const
 {
-    const std::string reason = z_.msg ? z_.msg : code == Z_NEED_DICT ? "preset dictionary" : "error " + std::to_string(code);
+    const std::string reason = z_.msg                ? z_.msg
+                               : code == Z_NEED_DICT ? "preset dictionary"
+                                                     : "error " + std::to_string(code);
     return fail(Fault::damagedImageData, "damaged image data (zlib: " + reason + ")" + at("IDAT", currentOffset()));
 }
 
@@ -86,7 +88,8 @@ Check ImageDataReader::checkAdler() const
     while (missing > 0) {
         if (end == 0) {
             if (chunk == 0)
-                return fail(Fault::damagedImageData, "zlib stream too short for its Adler-32" + at("IDAT", currentOffset()));
+                return fail(Fault::damagedImageData,
+                            "zlib stream too short for its Adler-32" + at("IDAT", currentOffset()));
             end = chunks_[--chunk].data.size();
             continue;
         }
@@ -115,8 +118,10 @@ Check ImageDataReader::finish()
         if (ret == Z_STREAM_END)
             ended_ = true;
         else if (ret == Z_BUF_ERROR && z_.avail_in == 0)
-            return fail(Fault::tooLittleImageData, "zlib stream is cut short after the last row (no end of stream or "
-                                                   "Adler-32)" + at("IDAT", currentOffset()));
+            return fail(Fault::tooLittleImageData,
+                        "zlib stream is cut short after the last row (no end of stream or "
+                        "Adler-32)" +
+                            at("IDAT", currentOffset()));
         else if (ret != Z_OK)
             return damaged(ret);
     }

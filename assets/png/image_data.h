@@ -30,7 +30,7 @@ public:
 
 private:
     Check checkAdler() const;  // the trailer zlib read against our Adler-32
-    bool feed();  // moves to the next IDAT chunk with data; false at the end
+    bool feed();               // moves to the next IDAT chunk with data; false at the end
     // Offset of the chunk zlib is reading, for messages.
     std::size_t currentOffset() const;
     Error damaged(int code) const;

@@ -135,8 +135,7 @@ Error unknownFilter(std::uint8_t filter, std::uint32_t y, int pass)
 // Decodes the rows of one pass (or of the whole plain picture) and appends
 // their pixels, `width` per row, to `out`.
 template <class Rows>
-Check decodePass(Rows& source, const ColourModel& model, std::uint32_t width, std::uint32_t rows, int pass,
-                 Pixels& out)
+Check decodePass(Rows& source, const ColourModel& model, std::uint32_t width, std::uint32_t rows, int pass, Pixels& out)
 {
     const Header& h = model.header;
     const std::size_t rowBytes = h.rowBytes(width);
@@ -354,7 +353,10 @@ Check decodeImage(std::span<const std::uint8_t> data, Inflation inflation, Decod
 
 }  // namespace
 
-Result<Decoded> decodeDetailed(std::span<const std::uint8_t> data) { return decodeDetailed(data, Inflation::automatic); }
+Result<Decoded> decodeDetailed(std::span<const std::uint8_t> data)
+{
+    return decodeDetailed(data, Inflation::automatic);
+}
 
 Result<Decoded> decodeDetailed(std::span<const std::uint8_t> data, Inflation inflation)
 {
@@ -363,8 +365,9 @@ Result<Decoded> decodeDetailed(std::span<const std::uint8_t> data, Inflation inf
     try {
         failure = decodeImage(data, inflation, decoded);
     } catch (const std::bad_alloc&) {
-        failure = fail(Fault::outOfMemory, "out of memory decoding a picture of " + std::to_string(decoded.image.width) +
-                                               " x " + std::to_string(decoded.image.height));
+        failure =
+            fail(Fault::outOfMemory, "out of memory decoding a picture of " + std::to_string(decoded.image.width) +
+                                         " x " + std::to_string(decoded.image.height));
     }
     if (failure)
         return std::move(*failure);

@@ -58,8 +58,8 @@ Result<Image> decode(std::span<const std::uint8_t> data);
 // Details for callers and tests that want more than the pixels.
 
 struct TextEntry {
-    std::string keyword;  // UTF-8 (converted from Latin-1)
-    std::string text;     // UTF-8 (converted from Latin-1), inflated for zTXt
+    std::string keyword;      // UTF-8 (converted from Latin-1)
+    std::string text;         // UTF-8 (converted from Latin-1), inflated for zTXt
     bool compressed = false;  // came from zTXt
 };
 

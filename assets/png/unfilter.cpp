@@ -81,7 +81,7 @@ PaethAbove paethAbove(__m128i b, __m128i c)
     const __m128i d = _mm_sub_epi16(b, c);
     const __m128i negative = _mm_cmpgt_epi16(_mm_setzero_si128(), d);
     const __m128i e = _mm_sub_epi16(c, _mm_add_epi16(d, d));  // 3c - 2b
-    const __m128i m = _mm_sub_epi16(_mm_add_epi16(c, c), d);   // 3c - b
+    const __m128i m = _mm_sub_epi16(_mm_add_epi16(c, c), d);  // 3c - b
     const __m128i minusOneUnlessNegative = _mm_andnot_si128(negative, _mm_set1_epi16(-1));
     PaethAbove p;
     p.low = _mm_min_epi16(b, e);
@@ -448,7 +448,7 @@ namespace {
 constexpr std::array kAverageRunPaths = std::to_array<cpu::Path<AverageRun>>({
     {"four", 0, {4, unfilterAverageQuad4}},
 #if VM_CPU_X86
-    {"eight", cpu::avx2, {8, unfilterAverageOctet4}},
+        {"eight", cpu::avx2, {8, unfilterAverageOctet4}},
 #endif
 });
 static_assert(cpu::referenceFirst(kAverageRunPaths));

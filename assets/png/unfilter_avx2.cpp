@@ -70,8 +70,8 @@ __attribute__((target("avx2"))) void edgeStep(Octet& o, const std::uint8_t* prio
     // Built from the values, not loaded from an array: a wide load over
     // narrow stores just made cannot take its bytes from them in flight.
     const __m256i filtered = _mm256_setr_epi32(x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7]);
-    const __m256i state = _mm256_sub_epi8(
-        _mm256_avg_epu8(o.back1, notAbove(o.back3, s < o.n ? prior + 4 * s : kNothing)), filtered);
+    const __m256i state =
+        _mm256_sub_epi8(_mm256_avg_epu8(o.back1, notAbove(o.back3, s < o.n ? prior + 4 * s : kNothing)), filtered);
     alignas(32) std::uint32_t out[kRows];
     _mm256_store_si256(reinterpret_cast<__m256i*>(out), _mm256_xor_si256(state, ones));
     for (std::size_t r = 0; r < kRows; ++r)

@@ -142,7 +142,8 @@ long heldPictureBytes(const vm::scene::PayloadSource& payloads, int scale, bool 
     long bytes = 0;
     for (const auto& a : vm::design::kCatalogue) {
         const auto p = payloads(a.key);
-        if (p.empty() || (shownOnly && !shownAtStart(a))) continue;
+        if (p.empty() || (shownOnly && !shownAtStart(a)))
+            continue;
         const long pixels = static_cast<long>(a.width) * scale * a.height * scale;
         switch (a.format) {
         case vm::design::Format::Png: bytes += 4 * pixels; break;
@@ -190,14 +191,18 @@ void tour(vm::app::MainWindow& window, vm::scene::Scene& scene)
     using vm::design::kDesign;
     for (vm::scene::ControlId id = 0; id < static_cast<vm::scene::ControlId>(kDesign.size()); ++id) {
         const auto& d = kDesign[id];
-        if (d.kind != vm::design::Kind::Image) continue;
+        if (d.kind != vm::design::Kind::Image)
+            continue;
         const bool parentShown = d.parent == vm::design::kWindow || scene.isVisible(d.parent);
         const bool shown = scene.isVisible(id);
-        if (!parentShown) scene.show(d.parent);
+        if (!parentShown)
+            scene.show(d.parent);
         scene.show(id);
         window.repaint();
-        if (!shown) scene.hide(id);
-        if (!parentShown) scene.hide(d.parent);
+        if (!shown)
+            scene.hide(id);
+        if (!parentShown)
+            scene.hide(d.parent);
     }
     window.repaint();
 }
@@ -219,23 +224,23 @@ int main(int argc, char** argv)
     std::optional<vm::scene::PictureBatch> pictures;
     // decoded_ns: when the last of the window's pictures and glyphs is made.
     if (!empty)
-        pictures.emplace(vm::scene::Scene::imagePayloads(vm::assets::embeddedPayload),
-                         vm::assets::PayloadLifetime::Static,
-                         [release] {
-                             std::fprintf(stderr, "decoded_ns=%lld\n", nowNs());
-                             release();
-                         },
-                         vm::scene::Scene::glyphPayloads(vm::assets::embeddedPayload));
+        pictures.emplace(
+            vm::scene::Scene::imagePayloads(vm::assets::embeddedPayload), vm::assets::PayloadLifetime::Static,
+            [release] {
+                std::fprintf(stderr, "decoded_ns=%lld\n", nowNs());
+                release();
+            },
+            vm::scene::Scene::glyphPayloads(vm::assets::embeddedPayload));
     vm::app::ErrorBox errors;
     vm::app::ArchiveApplication app(qtArgc, argv, errors);
     // As the program does: on a screen above ratio 1 the doubles shown at
     // start decode while the window is made. doubles_ns: when the last is made.
-    const auto doubles = empty ? nullptr
-                               : vm::app::startDoublesForScreen(kDoublePayloads, vm::assets::PayloadLifetime::Static,
-                                                                [release] {
-                                                                    std::fprintf(stderr, "doubles_ns=%lld\n", nowNs());
-                                                                    release();
-                                                                });
+    const auto doubles =
+        empty ? nullptr
+              : vm::app::startDoublesForScreen(kDoublePayloads, vm::assets::PayloadLifetime::Static, [release] {
+                    std::fprintf(stderr, "doubles_ns=%lld\n", nowNs());
+                    release();
+                });
     dumpSmaps("application");
     std::fprintf(stderr, "application_ns=%lld rss_kb=%ld\n", nowNs(), statusKb("VmRSS:"));
     if (empty) {
@@ -271,7 +276,8 @@ int main(int argc, char** argv)
             // pages in, which the program's own reading would not.
             const long held = heldPictureKb(ratio, touring);
             vm::assets::releaseEmbeddedPages();
-            if (touring) tour(w, s);
+            if (touring)
+                tour(w, s);
             return held;
         });
     };

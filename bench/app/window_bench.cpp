@@ -94,9 +94,11 @@ void BM_DecodeStartAssets(benchmark::State& state)
     for (auto _ : state) {
         for (const auto& d : design::kDesign) {
             if (d.picture == design::PictureProp::Picture)
-                benchmark::DoNotOptimize(assets::Picture::fromPayload(assets::embeddedPayload(std::string(d.name) + ".Picture")));
+                benchmark::DoNotOptimize(
+                    assets::Picture::fromPayload(assets::embeddedPayload(std::string(d.name) + ".Picture")));
             else if (d.picture == design::PictureProp::Glyph)
-                benchmark::DoNotOptimize(assets::Glyph::fromPayload(assets::embeddedPayload(std::string(d.name) + ".Glyph")));
+                benchmark::DoNotOptimize(
+                    assets::Glyph::fromPayload(assets::embeddedPayload(std::string(d.name) + ".Glyph")));
         }
     }
 }

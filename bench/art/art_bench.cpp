@@ -26,13 +26,12 @@ BENCHMARK_CAPTURE(paintKey, weapon_glyph, "BitBtn27.Glyph")->Unit(benchmark::kMi
 // Every key this painter owns, and the icon: what a clean build pays.
 void allInterfaceArt(benchmark::State& state)
 {
-    std::vector<std::string> keys = {"背景.Picture", "Image1.Picture", "Image2.Picture", "Image3.Picture",
+    std::vector<std::string> keys = {"背景.Picture",    "Image1.Picture",  "Image2.Picture", "Image3.Picture",
                                      "Image15.Picture", "Image29.Picture", "Image34.Picture"};
     for (int i = 1; i <= 27; ++i)
         keys.push_back("BitBtn" + std::to_string(i) + ".Glyph");
-    for (const char* label : {"Image4", "Image5", "Image6", "Image7", "Image12", "Image13", "Image14",
-                              "Image20", "Image21", "Image22", "Image23", "Image24", "Image25",
-                              "Image26", "Image27", "Image33"})
+    for (const char* label : {"Image4", "Image5", "Image6", "Image7", "Image12", "Image13", "Image14", "Image20",
+                              "Image21", "Image22", "Image23", "Image24", "Image25", "Image26", "Image27", "Image33"})
         keys.push_back(std::string(label) + ".Picture");
     for (auto _ : state) {
         for (const std::string& key : keys)

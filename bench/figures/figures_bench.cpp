@@ -46,7 +46,8 @@ void BM_ThemePoem(benchmark::State& state)
 {
     std::size_t i = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(paintThemePoem(vm::design::kProtagonists[i++ % vm::design::kProtagonists.size()].name()));
+        benchmark::DoNotOptimize(
+            paintThemePoem(vm::design::kProtagonists[i++ % vm::design::kProtagonists.size()].name()));
 }
 BENCHMARK(BM_ThemePoem)->Unit(benchmark::kMillisecond);
 
@@ -60,8 +61,10 @@ void BM_AllFigurePictures(benchmark::State& state)
             benchmark::DoNotOptimize(figart::paintThumbnail(look, 1));
         }
         for (const auto& owner : vm::design::kProtagonists)
-            for (const auto& w : owner.weapons) benchmark::DoNotOptimize(paintWeaponPicture(w.pictureKey));
-        for (const auto& who : vm::design::kProtagonists) benchmark::DoNotOptimize(paintThemePoem(who.name()));
+            for (const auto& w : owner.weapons)
+                benchmark::DoNotOptimize(paintWeaponPicture(w.pictureKey));
+        for (const auto& who : vm::design::kProtagonists)
+            benchmark::DoNotOptimize(paintThemePoem(who.name()));
     }
 }
 BENCHMARK(BM_AllFigurePictures)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -70,7 +73,8 @@ BENCHMARK(BM_AllFigurePictures)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     // Load the fonts before timing anything.
     (void)paintThemePoem(vm::design::kProtagonists[0].name());

@@ -37,11 +37,16 @@ std::vector<std::uint32_t> frameLikeAlpha()
     for (int y = 0; y < kFrameH; ++y)
         for (int x = 0; x < kFrameW; ++x) {
             std::uint32_t a = 255;
-            if (x >= 488 && x <= 983 && y >= 199 && y <= 567) a = 0;
-            if ((x == 487 || x == 984) && y >= 198 && y <= 568) a = x == 487 ? 210 : 75;
-            if (y == 198 && x >= 487 && x <= 984) a = 204;
-            if (x >= 500 && x <= 706 && y >= 199 && y <= 214 && (x + y) % 3 == 0) a = 10;
-            px[static_cast<std::size_t>(y) * kFrameW + x] = a << 24 | static_cast<std::uint32_t>(x * 7 + y * 13) % 0xffffff;
+            if (x >= 488 && x <= 983 && y >= 199 && y <= 567)
+                a = 0;
+            if ((x == 487 || x == 984) && y >= 198 && y <= 568)
+                a = x == 487 ? 210 : 75;
+            if (y == 198 && x >= 487 && x <= 984)
+                a = 204;
+            if (x >= 500 && x <= 706 && y >= 199 && y <= 214 && (x + y) % 3 == 0)
+                a = 10;
+            px[static_cast<std::size_t>(y) * kFrameW + x] =
+                a << 24 | static_cast<std::uint32_t>(x * 7 + y * 13) % 0xffffff;
         }
     return px;
 }
@@ -224,9 +229,16 @@ bool registerBlendPaths()
 BENCHMARK(memcpySurface)->Name("surface_1024x640/memcpy");
 const bool kBlendPathsRegistered = registerBlendPaths();
 BENCHMARK(drawFramePicture)->Name("surface_1024x640/draw_frame_picture");
-BENCHMARK_CAPTURE(resampleDoubleTo, frame, 2050, 1298, true)->Name("resample/frame_2050x1298_to_1.5")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(resampleDoubleTo, portrait, 994, 740, false)->Name("resample/portrait_994x740_to_1.5")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(resampleDoubleTo, frame, 2050, 1298, true)
+    ->Name("resample/frame_2050x1298_to_1.5")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(resampleDoubleTo, portrait, 994, 740, false)
+    ->Name("resample/portrait_994x740_to_1.5")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(drawDecodedPortrait)->Name("portrait_500x371/draw_decoded");
 BENCHMARK(decodePortraitThroughPicture)->Name("portrait_500x371/decode_picture")->Unit(benchmark::kMillisecond);
 BENCHMARK(decodePortraitLibjpeg)->Name("portrait_500x371/decode_libjpeg_djpeg_settings")->Unit(benchmark::kMillisecond);
-BENCHMARK(decodePortraitDjpegProcess)->Name("portrait_500x371/djpeg_process")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(decodePortraitDjpegProcess)
+    ->Name("portrait_500x371/djpeg_process")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

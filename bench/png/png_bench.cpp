@@ -128,8 +128,8 @@ Bytes idatData(const Bytes& png)
 {
     Bytes compressed;
     for (std::size_t offset = 8; offset + 12 <= png.size();) {
-        const std::size_t length = (std::size_t{png[offset]} << 24) | (png[offset + 1] << 16) | (png[offset + 2] << 8) |
-                                   png[offset + 3];
+        const std::size_t length =
+            (std::size_t{png[offset]} << 24) | (png[offset + 1] << 16) | (png[offset + 2] << 8) | png[offset + 3];
         if (std::memcmp(png.data() + offset + 4, "IDAT", 4) == 0)
             compressed.insert(compressed.end(), png.begin() + static_cast<std::ptrdiff_t>(offset + 8),
                               png.begin() + static_cast<std::ptrdiff_t>(offset + 8 + length));
@@ -311,6 +311,7 @@ void registerPayloadBenchmarks()
 
 }  // namespace
 
+// clang-format off
 BENCHMARK(BM_UnfilterRow)->DenseRange(1, 4);
 BENCHMARK(BM_UnfilterAverageRuns)->DenseRange(0, 2);
 BENCHMARK(BM_Adler32)->ArgsProduct({{8 << 10, 64 << 10, 1 << 20}, {0, 1}});
@@ -318,6 +319,7 @@ BENCHMARK(BM_ZlibInflateOnly)->Args({1024, 640, 0})->Args({1024, 640, 1})->Args(
 BENCHMARK(BM_LibdeflateInflateOnly)->Args({1024, 640, 0})->Args({1024, 640, 1})->Args({213, 58, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ours)->Args({1024, 640, 0})->Args({1024, 640, 1})->Args({213, 58, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Libpng)->Args({1024, 640, 0})->Args({1024, 640, 1})->Args({213, 58, 0})->Unit(benchmark::kMillisecond);
+// clang-format on
 BENCHMARK(BM_Spng)->Args({1024, 640, 0})->Args({1024, 640, 1})->Args({213, 58, 0})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

@@ -37,7 +37,8 @@ std::vector<std::uint8_t> makeRgbaPng(std::uint32_t width, std::uint32_t height,
             double g = 60 + 120 * fy + 25 * std::cos(fx * 7);
             double b = 90 + 80 * (1 - fx) * fy;
             // Three soft discs and a band, like painted figures on a backdrop.
-            const double discs[3][5] = {{0.2, 0.3, 0.12, 220, 180}, {0.6, 0.5, 0.2, 60, 200}, {0.85, 0.2, 0.08, 250, 40}};
+            const double discs[3][5] = {
+                {0.2, 0.3, 0.12, 220, 180}, {0.6, 0.5, 0.2, 60, 200}, {0.85, 0.2, 0.08, 250, 40}};
             for (const auto& d : discs) {
                 const double dist = std::hypot(fx - d[0], (fy - d[1]) * height / width) / d[2];
                 if (dist < 1) {

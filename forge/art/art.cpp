@@ -24,10 +24,7 @@ using design::AssetEntry;
 using design::Role;
 
 // "Image4" of "Image4.Picture", "BitBtn12" of "BitBtn12.Glyph".
-constexpr std::string_view controlOf(std::string_view key)
-{
-    return key.substr(0, key.find('.'));
-}
+constexpr std::string_view controlOf(std::string_view key) { return key.substr(0, key.find('.')); }
 
 // The protagonist whose theme poem is the picture `key`.
 std::string_view poetOf(std::string_view key)
@@ -106,10 +103,9 @@ void checkAgainstCatalogue(const QImage& img, const AssetEntry& entry, int scale
     const std::string key(entry.key);
     const design::PixelSize size = design::sizeAt(entry, scale);
     if (img.width() != size.width || img.height() != size.height)
-        throw std::runtime_error("painter: " + key + " painted at " + std::to_string(img.width()) +
-                                 "x" + std::to_string(img.height()) + ", its size at scale " +
-                                 std::to_string(scale) + " is " + std::to_string(size.width) + "x" +
-                                 std::to_string(size.height));
+        throw std::runtime_error("painter: " + key + " painted at " + std::to_string(img.width()) + "x" +
+                                 std::to_string(img.height()) + ", its size at scale " + std::to_string(scale) +
+                                 " is " + std::to_string(size.width) + "x" + std::to_string(size.height));
     if (img.format() != QImage::Format_ARGB32)
         throw std::runtime_error("painter: " + key + " is not Format_ARGB32");
     if (entry.format == design::Format::Png)
@@ -118,9 +114,8 @@ void checkAgainstCatalogue(const QImage& img, const AssetEntry& entry, int scale
         const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
         for (int x = 0; x < img.width(); ++x)
             if (qAlpha(row[x]) != 255)
-                throw std::runtime_error("painter: " + key + " must be opaque but pixel (" +
-                                         std::to_string(x) + ", " + std::to_string(y) +
-                                         ") has alpha " + std::to_string(qAlpha(row[x])));
+                throw std::runtime_error("painter: " + key + " must be opaque but pixel (" + std::to_string(x) + ", " +
+                                         std::to_string(y) + ") has alpha " + std::to_string(qAlpha(row[x])));
     }
 }
 

@@ -145,8 +145,8 @@ int main(int argc, char** argv)
             std::string error;
             const QString text = QString::fromUtf8(caption.text.data(), static_cast<qsizetype>(caption.text.size()));
             if (!render(text, scale, r, error)) {
-                std::fprintf(stderr, "paint-captions: \"%s\" at scale %d: %s\n", std::string(caption.text).c_str(), scale,
-                             error.c_str());
+                std::fprintf(stderr, "paint-captions: \"%s\" at scale %d: %s\n", std::string(caption.text).c_str(),
+                             scale, error.c_str());
                 return 1;
             }
             const std::string name = "kCoverage" + std::to_string(index++);
@@ -159,13 +159,14 @@ int main(int argc, char** argv)
                 out += ',';
             }
             out += "\n};\n\n";
-            table += "    {" + cString(caption.text) + ", " + std::to_string(scale) + ", " + std::to_string(r.width) + ", " +
-                     std::to_string(r.height) + ", " + name + "},\n";
+            table += "    {" + cString(caption.text) + ", " + std::to_string(scale) + ", " + std::to_string(r.width) +
+                     ", " + std::to_string(r.height) + ", " + name + "},\n";
         }
     }
-    out += table + "};\n\n}  // namespace\n\n"
-                   "std::span<const PrerenderedCaption> prerenderedCaptions() { return kCaptions; }\n\n"
-                   "}  // namespace vm::app\n";
+    out += table +
+           "};\n\n}  // namespace\n\n"
+           "std::span<const PrerenderedCaption> prerenderedCaptions() { return kCaptions; }\n\n"
+           "}  // namespace vm::app\n";
 
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (file.open(QIODevice::ReadOnly) && file.readAll() == QByteArray::fromStdString(out))

@@ -8,8 +8,8 @@ Result<Bytes> encodeBmp24(const Raster& image)
 {
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height))
-        return Error{"BMP: image of " + std::to_string(image.width) + " x " + std::to_string(image.height) +
-                     " with " + std::to_string(image.pixels.size()) + " pixels cannot be written"};
+        return Error{"BMP: image of " + std::to_string(image.width) + " x " + std::to_string(image.height) + " with " +
+                     std::to_string(image.pixels.size()) + " pixels cannot be written"};
 
     const std::size_t stride = bmpRowStride(image.width);
     const std::size_t pixelBytes = stride * static_cast<std::size_t>(image.height);
@@ -29,9 +29,9 @@ Result<Bytes> encodeBmp24(const Raster& image)
     putU32le(out, 40);
     putU32le(out, static_cast<std::uint32_t>(image.width));
     putU32le(out, static_cast<std::uint32_t>(image.height));  // positive: bottom-up
-    putU16le(out, 1);   // planes
-    putU16le(out, 24);  // bits per pixel
-    putU32le(out, 0);   // BI_RGB
+    putU16le(out, 1);                                         // planes
+    putU16le(out, 24);                                        // bits per pixel
+    putU32le(out, 0);                                         // BI_RGB
     putU32le(out, static_cast<std::uint32_t>(pixelBytes));
     putU32le(out, 0);  // horizontal resolution: unspecified
     putU32le(out, 0);  // vertical resolution: unspecified

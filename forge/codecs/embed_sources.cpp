@@ -56,15 +56,16 @@ struct SetNames {
 };
 
 constexpr SetNames kSingleSet{".rodata.vm_embedded", "vm_embedded", "kPayloads", "kPayloadCount", 1, false};
-constexpr SetNames kDoubleSet{".rodata.vm_embedded_2x", "vm_embedded_2x", "kDoublePayloads", "kDoublePayloadCount",
-                              0, true};
+constexpr SetNames kDoubleSet{
+    ".rodata.vm_embedded_2x", "vm_embedded_2x", "kDoublePayloads", "kDoublePayloadCount", 0, true};
 
 // Sorted by key as std::string_view compares (bytes as unsigned), the order
 // the lookup's binary search expects; an icon (empty key) comes first.
 std::optional<Error> sortByKey(std::vector<EmbeddedFile>& assets)
 {
-    std::sort(assets.begin(), assets.end(),
-              [](const EmbeddedFile& a, const EmbeddedFile& b) { return std::string_view(a.key) < std::string_view(b.key); });
+    std::sort(assets.begin(), assets.end(), [](const EmbeddedFile& a, const EmbeddedFile& b) {
+        return std::string_view(a.key) < std::string_view(b.key);
+    });
     for (std::size_t i = 1; i < assets.size(); ++i)
         if (assets[i].key == assets[i - 1].key)
             return Error{"the key '" + assets[i].key + "' is embedded twice"};

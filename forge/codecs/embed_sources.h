@@ -16,10 +16,10 @@
 namespace vm::forge {
 
 struct EmbeddedFile {
-    std::string key;              // the lookup key; empty for the icon
-    std::filesystem::path path;   // absolute path of the payload file
-    std::uint32_t size = 0;       // recorded so that a changed payload changes the assembler source
-    std::uint32_t crc = 0;        // CRC-32 of the payload, likewise
+    std::string key;             // the lookup key; empty for the icon
+    std::filesystem::path path;  // absolute path of the payload file
+    std::uint32_t size = 0;      // recorded so that a changed payload changes the assembler source
+    std::uint32_t crc = 0;       // CRC-32 of the payload, likewise
 };
 
 struct EmbedSources {

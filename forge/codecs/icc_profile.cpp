@@ -36,10 +36,10 @@ void putDescTag(Bytes& out)
     putU32be(out, static_cast<std::uint32_t>(kDescription.size() + 1));
     putText(out, kDescription);
     putU8(out, 0);
-    putU32be(out, 0);  // Unicode language code
-    putU32be(out, 0);  // Unicode count
-    putU16be(out, 0);  // ScriptCode code
-    putU8(out, 0);     // ScriptCode count
+    putU32be(out, 0);              // Unicode language code
+    putU32be(out, 0);              // Unicode count
+    putU16be(out, 0);              // ScriptCode code
+    putU8(out, 0);                 // ScriptCode count
     out.insert(out.end(), 67, 0);  // ScriptCode string
 }
 
@@ -78,10 +78,12 @@ Bytes buildProfile()
         int element;  // which element below holds its data
     };
     // Elements: 0 desc, 1 wtpt, 2 rXYZ, 3 gXYZ, 4 bXYZ, 5 curv, 6 cprt.
+    // clang-format off
     constexpr std::array<Tag, 9> kTags = {{
         {"desc", 0}, {"wtpt", 1}, {"rXYZ", 2}, {"gXYZ", 3}, {"bXYZ", 4},
         {"rTRC", 5}, {"gTRC", 5}, {"bTRC", 5}, {"cprt", 6},
     }};
+    // clang-format on
 
     Bytes data;  // tag data, offsets relative to its start
     std::array<std::uint32_t, 7> offset{};
@@ -107,7 +109,7 @@ Bytes buildProfile()
     Bytes p;
     p.reserve(total);
     putU32be(p, total);
-    putU32be(p, 0);          // preferred CMM: none
+    putU32be(p, 0);           // preferred CMM: none
     putU32be(p, 0x02100000);  // version 2.1.0
     putText(p, "mntr");
     putText(p, "RGB ");
@@ -120,7 +122,7 @@ Bytes buildProfile()
     putU32be(p, 0);  // device model
     putU32be(p, 0);  // device attributes (8 bytes)
     putU32be(p, 0);
-    putU32be(p, 0);  // rendering intent: perceptual
+    putU32be(p, 0);            // rendering intent: perceptual
     putS15Fixed16(p, 0.9642);  // PCS illuminant D50
     putS15Fixed16(p, 1.0);
     putS15Fixed16(p, 0.8249);

@@ -21,8 +21,8 @@ Result<Bytes> encodeIcon(const Raster& image)
     // ICONDIRENTRY; width and height 0 mean 256
     putU8(out, 0);
     putU8(out, 0);
-    putU8(out, 0);  // no palette
-    putU8(out, 0);  // reserved
+    putU8(out, 0);      // no palette
+    putU8(out, 0);      // reserved
     putU16le(out, 1);   // planes
     putU16le(out, 32);  // bits per pixel
     putU32le(out, kIconImageBytes);

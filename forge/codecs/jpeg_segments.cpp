@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-
 namespace vm::forge {
 
 namespace {
@@ -52,8 +51,8 @@ JpegSegment exifSegment()
     // TIFF header, offsets from its first byte.
     putText(s.data, "II");
     putU16le(s.data, 42);
-    putU32le(s.data, 8);  // IFD0 follows the header
-    putU16le(s.data, 1);  // one entry
+    putU32le(s.data, 8);       // IFD0 follows the header
+    putU16le(s.data, 1);       // one entry
     putU16le(s.data, 0x0112);  // Orientation
     putU16le(s.data, 3);       // SHORT
     putU32le(s.data, 1);       // count

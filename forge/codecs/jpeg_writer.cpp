@@ -88,7 +88,7 @@ bool compress(const Raster& image, const JpegOptions& options, JSAMPLE* row, Byt
         cinfo.comp_info[c].v_samp_factor = 1;
     }
     jpeg_set_quality(&cinfo, options.quality, TRUE);  // baseline quantisation tables
-    cinfo.dct_method = JDCT_ISLOW;  // integer DCT: the same bytes on every machine
+    cinfo.dct_method = JDCT_ISLOW;                    // integer DCT: the same bytes on every machine
     cinfo.optimize_coding = options.optimizeHuffman ? TRUE : FALSE;
     cinfo.restart_interval = options.restartInterval;
     cinfo.write_JFIF_header = FALSE;
@@ -120,8 +120,8 @@ Result<Bytes> encodeJpeg(const Raster& image, const JpegOptions& options)
 {
     if (image.width <= 0 || image.height <= 0 || image.width > 65500 || image.height > 65500 ||
         image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height))
-        return Error{"JPEG: image of " + std::to_string(image.width) + " x " + std::to_string(image.height) +
-                     " with " + std::to_string(image.pixels.size()) + " pixels cannot be written"};
+        return Error{"JPEG: image of " + std::to_string(image.width) + " x " + std::to_string(image.height) + " with " +
+                     std::to_string(image.pixels.size()) + " pixels cannot be written"};
     if (options.quality < 1 || options.quality > 100)
         return Error{"JPEG: quality " + std::to_string(options.quality) + " is outside 1 to 100"};
     if (options.restartInterval > 65535)

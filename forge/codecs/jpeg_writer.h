@@ -19,9 +19,9 @@ struct JpegSegment {
 
 struct JpegOptions {
     int quality = 92;
-    bool optimizeHuffman = false;      // Huffman tables fitted to the picture
-    unsigned restartInterval = 0;      // in MCUs; 0 writes no DRI
-    std::vector<JpegSegment> segments; // APPn segments, in this order
+    bool optimizeHuffman = false;       // Huffman tables fitted to the picture
+    unsigned restartInterval = 0;       // in MCUs; 0 writes no DRI
+    std::vector<JpegSegment> segments;  // APPn segments, in this order
 };
 
 // The JPEG stream of `image` (alpha ignored), SOI to EOI: SOI, the segments,

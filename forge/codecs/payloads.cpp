@@ -43,8 +43,7 @@ JpegOptions jpegOptionsFor(const design::AssetEntry& asset, int scale)
 Result<Bytes> encodeStream(const design::AssetEntry& asset, const Raster& image, int scale)
 {
     switch (asset.format) {
-    case Format::Jpeg:
-        return encodeJpeg(image, jpegOptionsFor(asset, scale));
+    case Format::Jpeg: return encodeJpeg(image, jpegOptionsFor(asset, scale));
     case Format::Png: {
         PngOptions o;
         o.pixelsPerMetre = asset.key == "背景.Picture" ? kFramePixelsPerMetre : kPixelsPerMetre;
@@ -52,8 +51,7 @@ Result<Bytes> encodeStream(const design::AssetEntry& asset, const Raster& image,
         return encodePng(image, o);
     }
     case Format::Bmp:
-    case Format::Glyph:
-        return encodeBmp24(image);
+    case Format::Glyph: return encodeBmp24(image);
     }
     return Error{"unknown format"};
 }
@@ -89,16 +87,12 @@ Result<Bytes> encodePayload(const design::AssetEntry& asset, const Raster& image
         putTag(payload, "TJPEGImage");
         putU32le(payload, static_cast<std::uint32_t>(s.size()));
         break;
-    case Format::Png:
-        putTag(payload, "TPngImage");
-        break;
+    case Format::Png: putTag(payload, "TPngImage"); break;
     case Format::Bmp:
         putTag(payload, "TBitmap");
         putU32le(payload, static_cast<std::uint32_t>(s.size()));
         break;
-    case Format::Glyph:
-        putU32le(payload, static_cast<std::uint32_t>(s.size()));
-        break;
+    case Format::Glyph: putU32le(payload, static_cast<std::uint32_t>(s.size())); break;
     }
     putBytes(payload, s);
     return payload;

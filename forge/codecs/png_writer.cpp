@@ -106,8 +106,8 @@ Result<Bytes> encodePng(const Raster& image, const PngOptions& options)
 {
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height))
-        return Error{"PNG: image of " + std::to_string(image.width) + " x " + std::to_string(image.height) +
-                     " with " + std::to_string(image.pixels.size()) + " pixels cannot be written"};
+        return Error{"PNG: image of " + std::to_string(image.width) + " x " + std::to_string(image.height) + " with " +
+                     std::to_string(image.pixels.size()) + " pixels cannot be written"};
     if (options.profileName.empty() || options.profileName.size() > 79)
         return Error{"PNG: iCCP profile name must have 1 to 79 characters"};
     if (options.profile.empty())

@@ -13,9 +13,9 @@
 namespace vm::forge {
 
 struct PngOptions {
-    std::uint32_t pixelsPerMetre = 2835;  // pHYs, both axes, unit metre
+    std::uint32_t pixelsPerMetre = 2835;                     // pHYs, both axes, unit metre
     std::string_view profileName = "Vellmoor sRGB display";  // iCCP, 1 to 79 Latin-1 characters
-    std::span<const std::uint8_t> profile;  // iCCP, uncompressed ICC profile
+    std::span<const std::uint8_t> profile;                   // iCCP, uncompressed ICC profile
     // The zlib stream is cut into IDAT chunks of about this size, but never
     // into more than kMaxIdatChunks: decoders must read across chunk edges.
     std::size_t idatTarget = 65536;

@@ -35,22 +35,13 @@ struct Planes {
     int height = 0;
     std::vector<float> r, g, b, a;
 
-    Planes(int w, int h)
-        : width(w), height(h), r(std::size_t(w) * h), g(r.size()), b(r.size()), a(r.size())
-    {
-    }
+    Planes(int w, int h) : width(w), height(h), r(std::size_t(w) * h), g(r.size()), b(r.size()), a(r.size()) {}
     std::array<std::vector<float>*, 4> all() { return {&r, &g, &b, &a}; }
 };
 
-float srgbToLinear(float c)
-{
-    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
-}
+float srgbToLinear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
 
-float linearToSrgb(float c)
-{
-    return c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1.0f / 2.4f) - 0.055f;
-}
+float linearToSrgb(float c) { return c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1.0f / 2.4f) - 0.055f; }
 
 Planes toLinearPremultiplied(const QImage& straight)
 {

@@ -61,8 +61,8 @@ std::optional<Error> drawPayload(QImage& target, const MadeAsset& m, const Rect&
 }
 
 // Draws the asset `key` as its control would: at (x, y), clipped to w × h.
-std::optional<Error> drawControl(QImage& target, const std::vector<MadeAsset>& made, std::string_view key, int x,
-                                 int y, int w, int h)
+std::optional<Error> drawControl(QImage& target, const std::vector<MadeAsset>& made, std::string_view key, int x, int y,
+                                 int w, int h)
 {
     const MadeAsset* m = find(made, key);
     if (!m)
@@ -127,8 +127,7 @@ Result<QImage> frameOverPortrait(const std::vector<MadeAsset>& made, int s)
 
 }  // namespace
 
-std::optional<Error> writeContactSheets(const std::filesystem::path& dir, const std::vector<MadeAsset>& made,
-                                        int scale)
+std::optional<Error> writeContactSheets(const std::filesystem::path& dir, const std::vector<MadeAsset>& made, int scale)
 {
     if (auto e = makeDirectory(dir))
         return e;

@@ -62,8 +62,10 @@ std::optional<Error> checkUnderlayCopy(const std::vector<MadeAsset>& made)
     const auto a = bitmapFileOf(underlay->asset->format, underlay->payload);
     const auto b = bitmapFileOf(glyph->asset->format, glyph->payload);
     if (a.empty() || !std::equal(a.begin(), a.end(), b.begin(), b.end()))
-        return Error{"Image1.Picture must hold the same bitmap file as BitBtn24.Glyph, but the painter "
-                     "gave them different pixels at scale " + std::to_string(underlay->scale)};
+        return Error{
+            "Image1.Picture must hold the same bitmap file as BitBtn24.Glyph, but the painter "
+            "gave them different pixels at scale " +
+            std::to_string(underlay->scale)};
     return std::nullopt;
 }
 
@@ -107,13 +109,14 @@ std::optional<Error> writeEmbedSources(const std::filesystem::path& payloadDir, 
                                        const Bytes& icon)
 {
     std::vector<EmbeddedFile> files = embeddedFiles(payloadDir, single);
-    files.push_back({"", std::filesystem::absolute(payloadDir) / kIconFile, static_cast<std::uint32_t>(icon.size()),
-                     crcOf(icon)});
+    files.push_back(
+        {"", std::filesystem::absolute(payloadDir) / kIconFile, static_cast<std::uint32_t>(icon.size()), crcOf(icon)});
     if (auto e = makeDirectory(dir))
         return e;
     if (auto e = writeSources(dir, "embedded", makeEmbedSources(std::move(files))))
         return e;
-    return writeSources(dir, "embedded_double", makeDoubleEmbedSources(embeddedFiles(payloadDirAt(payloadDir, 2), twice)));
+    return writeSources(dir, "embedded_double",
+                        makeDoubleEmbedSources(embeddedFiles(payloadDirAt(payloadDir, 2), twice)));
 }
 
 // One picture to make: a catalogue entry at a scale.

@@ -12,9 +12,9 @@
 namespace vm::forge {
 
 struct ForgeOptions {
-    std::filesystem::path payloadDir;                 // <key> files and MAINICON.ico; 2x/<key> files
-    std::optional<std::filesystem::path> embedDir;    // embedded{,_double}_assets.s, embedded{,_double}_table.cpp
-    std::optional<std::filesystem::path> sheetDir;    // contact-sheet{,-2x}.png, frame-over-portrait{,-2x}.png
+    std::filesystem::path payloadDir;               // <key> files and MAINICON.ico; 2x/<key> files
+    std::optional<std::filesystem::path> embedDir;  // embedded{,_double}_assets.s, embedded{,_double}_table.cpp
+    std::optional<std::filesystem::path> sheetDir;  // contact-sheet{,-2x}.png, frame-over-portrait{,-2x}.png
 };
 
 // Needs a QGuiApplication (the painter letters with fonts). Files whose bytes

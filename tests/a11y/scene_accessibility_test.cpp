@@ -7,7 +7,6 @@
 #include <QAccessible>
 #include <QStringList>
 
-
 #include <string>
 #include <vector>
 

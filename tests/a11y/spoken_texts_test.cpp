@@ -90,8 +90,7 @@ TEST_F(SpokenTextsTest, EveryActionIsSaid)
         // The click left the focus on slot 2; Down moves it to slot 1, Space checks it.
         {"slot 1 by keyboard", keys({Qt::Key_Down, Qt::Key_Space}),
          QStringLiteral("流云扇，Belisse · 兵器图谱 其一，扇长 一尺二寸，流云扇面，扇骨，细部")},
-        {"Zephrine selected by keyboard beneath the open panel", nullptr,
-         QStringLiteral("Zephrine，夜岚影刃")},
+        {"Zephrine selected by keyboard beneath the open panel", nullptr, QStringLiteral("Zephrine，夜岚影刃")},
         {"the return button again", click("BitBtn26"), QStringLiteral("Belisse 武器 已关闭")},
     };
     for (const Step& step : steps) {

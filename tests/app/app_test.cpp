@@ -33,6 +33,7 @@ TEST(ApplicationTitle, IsTheFileNameCutAtItsFirstFullStopInLowerCaseAfterTheFirs
 {
     struct Case {
         std::u16string path, title;
+        // clang-format off
     } const cases[] = {
         {u"/work/build/release/vellmoor-archive", u"vellmoor-archive"},
         {u"/opt/Vellmoor-ARCHIVE.bin.old", u"Vellmoor-archive"},
@@ -40,6 +41,7 @@ TEST(ApplicationTitle, IsTheFileNameCutAtItsFirstFullStopInLowerCaseAfterTheFirs
         {u"./.hidden", u""},
         {u"档案Ab.x", u"档案ab"},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(app::applicationTitle(c.path), c.title) << QString::fromStdU16String(c.path).toStdString();
 }
@@ -48,11 +50,13 @@ TEST(ErrorMessage, GetsAFullStopWhenItsLastCharacterSortsAfterOne)
 {
     struct Case {
         std::u16string in, out;
+        // clang-format off
     } const cases[] = {
         {u"bad data", u"bad data."},      {u"bad data.", u"bad data."}, {u"what?", u"what?."},
         {u"failed!", u"failed!"},         {u"(x)", u"(x)"},             {u"", u""},
         {u"图片损坏", u"图片损坏."},      {u"end-", u"end-"},          {u"path/", u"path/."},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(app::withFullStop(c.in), c.out) << QString::fromStdU16String(c.in).toStdString();
 }

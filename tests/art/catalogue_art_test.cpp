@@ -33,8 +33,8 @@ TEST(CatalogueArt, UnknownKeyIsAnError)
 
 TEST(CatalogueArt, PaintingIsDeterministic)
 {
-    for (const char* key : {"背景.Picture", "Image29.Picture", "Image15.Picture", "Image21.Picture",
-                            "BitBtn27.Glyph", "BitBtn7.Glyph"}) {
+    for (const char* key :
+         {"背景.Picture", "Image29.Picture", "Image15.Picture", "Image21.Picture", "BitBtn27.Glyph", "BitBtn7.Glyph"}) {
         SCOPED_TRACE(key);
         EXPECT_EQ(paintAsset(key), painted(key));
     }

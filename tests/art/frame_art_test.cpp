@@ -33,9 +33,8 @@ TEST(FrameArt, TransparentPixelsLieOnlyInTheOpening)
 TEST(FrameArt, EverythingOutsideTheWindowIsOpaque)
 {
     const QImage& f = frame();
-    const int notOpaque = countWhere(f, f.rect(), [&](int x, int y) {
-        return !kRim.contains(x, y) && alphaAt(f, x, y) != 255;
-    });
+    const int notOpaque =
+        countWhere(f, f.rect(), [&](int x, int y) { return !kRim.contains(x, y) && alphaAt(f, x, y) != 255; });
     EXPECT_EQ(notOpaque, 0);
     // Row 568 under the opening is opaque all along.
     EXPECT_EQ(countWhere(f, QRect(480, 568, 520, 1), [&](int x, int y) { return alphaAt(f, x, y) != 255; }), 0);
@@ -97,7 +96,7 @@ TEST(FrameArt, CornersAreRoundedWithSoftEdges)
         EXPECT_GE(soft, 15);
         EXPECT_LE(soft, 60);
         const int covered = countWhere(f, square, [&](int x, int y) { return alphaAt(f, x, y) == 255; });
-        EXPECT_GT(covered, 40);   // about r^2 (1 - pi/4) = 70, less the soft edge
+        EXPECT_GT(covered, 40);  // about r^2 (1 - pi/4) = 70, less the soft edge
         EXPECT_LT(covered, 100);
     }
 }
@@ -144,8 +143,8 @@ TEST(FrameArt, PartialPixelsOnlyOnTheWindowsEdges)
         if (a == 0 || a == 255)
             return false;
         const bool rim = !o.contains(x, y) && kRim.contains(x, y);
-        const bool inCornerSquare = (x < o.left() + kR || x > o.right() - kR) &&
-                                    (y < o.top() + kR || y > o.bottom() - kR);
+        const bool inCornerSquare =
+            (x < o.left() + kR || x > o.right() - kR) && (y < o.top() + kR || y > o.bottom() - kR);
         return !rim && !inCornerSquare && !fw::kHaze.contains(x, y);
     });
     EXPECT_EQ(stray, 0);

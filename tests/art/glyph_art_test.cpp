@@ -20,10 +20,11 @@ TEST(CharacterGlyphArt, GreyThumbnailWithARareTransparentGrey)
         SCOPED_TRACE(button);
         const QImage& g = painted(button + ".Glyph");
         ASSERT_EQ(g.size(), QSize(50, 50));
-        EXPECT_EQ(countWhere(g, g.rect(), [&](int x, int y) {
-                      const QRgb c = g.pixel(x, y);
-                      return qRed(c) != qGreen(c) || qGreen(c) != qBlue(c);
-                  }),
+        EXPECT_EQ(countWhere(g, g.rect(),
+                             [&](int x, int y) {
+                                 const QRgb c = g.pixel(x, y);
+                                 return qRed(c) != qGreen(c) || qGreen(c) != qBlue(c);
+                             }),
                   0);
         const int holes = countColour(g, transparentColour(g), g.rect());
         EXPECT_GE(holes, 1);
@@ -93,8 +94,8 @@ TEST(FeatureGlyphArt, WhiteCornersOfThePanelsAreInTheCorners)
         SCOPED_TRACE(key);
         const QImage& g = painted(key);
         int inCorners = 0;
-        for (const QRect sq : {QRect(0, 0, 12, 12), QRect(132, 0, 12, 12), QRect(0, 23, 12, 12),
-                               QRect(132, 23, 12, 12)})
+        for (const QRect sq :
+             {QRect(0, 0, 12, 12), QRect(132, 0, 12, 12), QRect(0, 23, 12, 12), QRect(132, 23, 12, 12)})
             inCorners += countColour(g, 0xFFFFFF, sq);
         EXPECT_GE(inCorners, countColour(g, 0xFFFFFF, g.rect()) - 3);
     }

@@ -36,10 +36,7 @@ Counts alphaCounts(const QImage& img)
     return c;
 }
 
-TEST(UnderlayArt, PoemUnderlayIsTheGlyphItself)
-{
-    EXPECT_EQ(painted("Image1.Picture"), painted("BitBtn24.Glyph"));
-}
+TEST(UnderlayArt, PoemUnderlayIsTheGlyphItself) { EXPECT_EQ(painted("Image1.Picture"), painted("BitBtn24.Glyph")); }
 
 struct Underlay {
     const char* picture;
@@ -85,9 +82,9 @@ TEST(UnderlayArt, SameColoursAsTheGlyphWhereOpaqueAndClearWhereTheGlyphIsWhite)
 TEST(UnderlayArt, ReturnDiscIsSolidWhereTheButtonShowsIt)
 {
     const QImage& disc = painted("Image3.Picture");
-    EXPECT_EQ(countWhere(disc, QRect(QPoint(9, 9), QPoint(33, 33)),
-                         [&](int x, int y) { return alphaAt(disc, x, y) != 255; }),
-              0);
+    EXPECT_EQ(
+        countWhere(disc, QRect(QPoint(9, 9), QPoint(33, 33)), [&](int x, int y) { return alphaAt(disc, x, y) != 255; }),
+        0);
 }
 
 struct Hint {
@@ -102,10 +99,9 @@ TEST(HintArt, LetteringWithGlowFadingToAClearBorder)
         SCOPED_TRACE(h.key);
         const QImage& img = painted(h.key);
         const QRect inner = img.rect().adjusted(1, 1, -1, -1);
-        EXPECT_EQ(countWhere(img, img.rect(), [&](int x, int y) {
-                      return !inner.contains(x, y) && alphaAt(img, x, y) > 8;
-                  }),
-                  0);
+        EXPECT_EQ(
+            countWhere(img, img.rect(), [&](int x, int y) { return !inner.contains(x, y) && alphaAt(img, x, y) > 8; }),
+            0);
         if (h.fadedColumns > 0) {
             EXPECT_EQ(countWhere(img, QRect(img.width() - h.fadedColumns, 0, h.fadedColumns, img.height()),
                                  [&](int x, int y) { return alphaAt(img, x, y) > 13; }),
@@ -116,8 +112,10 @@ TEST(HintArt, LetteringWithGlowFadingToAClearBorder)
         EXPECT_GT(c.opaque, 4000);
         EXPECT_GT(c.partial, 8000);
         EXPECT_GT(c.clear, 1000);
-        const int upper = countWhere(img, QRect(0, 0, img.width(), 51), [&](int x, int y) { return alphaAt(img, x, y) == 255; });
-        const int lower = countWhere(img, QRect(0, 51, img.width(), 51), [&](int x, int y) { return alphaAt(img, x, y) == 255; });
+        const int upper =
+            countWhere(img, QRect(0, 0, img.width(), 51), [&](int x, int y) { return alphaAt(img, x, y) == 255; });
+        const int lower =
+            countWhere(img, QRect(0, 51, img.width(), 51), [&](int x, int y) { return alphaAt(img, x, y) == 255; });
         EXPECT_GT(upper, 1500);
         EXPECT_GT(lower, 1500);
     }
@@ -126,33 +124,33 @@ TEST(HintArt, LetteringWithGlowFadingToAClearBorder)
 TEST(WeaponLabelArt, InkStaysInsideTheBoxAndTheControl)
 {
     for (const design::Protagonist& owner : design::kProtagonists)
-    for (const design::Weapon& w : owner.weapons) {
-        const std::string key(w.labelKey);
-        SCOPED_TRACE(key);
-        const QImage& img = painted(key);
-        ASSERT_EQ(img.size(), QSize(213, 58));
-        const QSize control = controlSize(w.labelKey.substr(0, w.labelKey.find('.')));
-        const QRect box = weapon_labels::kInk;
-        const QRect inControl(0, 0, control.width(), control.height());
-        int border = 0;
-        int outsideBox = 0;
-        int outsideControl = 0;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x) {
-                if (alphaAt(img, x, y) == 0)
-                    continue;
-                border += x == 0 || y == 0 || x == img.width() - 1 || y == img.height() - 1;
-                outsideBox += !box.contains(x, y);
-                outsideControl += !inControl.contains(x, y);
-            }
-        EXPECT_EQ(border, 0);
-        EXPECT_EQ(outsideBox, 0);
-        EXPECT_EQ(outsideControl, 0);
-        const Counts c = alphaCounts(img);
-        EXPECT_GT(c.opaque, 900);
-        EXPECT_GT(c.partial, 1000);
-        EXPECT_GT(c.clear, 4000);
-    }
+        for (const design::Weapon& w : owner.weapons) {
+            const std::string key(w.labelKey);
+            SCOPED_TRACE(key);
+            const QImage& img = painted(key);
+            ASSERT_EQ(img.size(), QSize(213, 58));
+            const QSize control = controlSize(w.labelKey.substr(0, w.labelKey.find('.')));
+            const QRect box = weapon_labels::kInk;
+            const QRect inControl(0, 0, control.width(), control.height());
+            int border = 0;
+            int outsideBox = 0;
+            int outsideControl = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) {
+                    if (alphaAt(img, x, y) == 0)
+                        continue;
+                    border += x == 0 || y == 0 || x == img.width() - 1 || y == img.height() - 1;
+                    outsideBox += !box.contains(x, y);
+                    outsideControl += !inControl.contains(x, y);
+                }
+            EXPECT_EQ(border, 0);
+            EXPECT_EQ(outsideBox, 0);
+            EXPECT_EQ(outsideControl, 0);
+            const Counts c = alphaCounts(img);
+            EXPECT_GT(c.opaque, 900);
+            EXPECT_GT(c.partial, 1000);
+            EXPECT_GT(c.clear, 4000);
+        }
 }
 
 TEST(WeaponLabelArt, NarrowAndLowControlsCutTheInkBox)

@@ -58,11 +58,11 @@ TEST(PanelSequences, WeaponButtonOpensTheSelectedProtagonistsLabels)
     scene.clearLog();
     scene.click("BitBtn27");
     EXPECT_EQ(scene.describedEvents(),
-              (Words{"run BitBtn27", "read Arvenel", "read Ashvane", "read Belisse", "read Zephrine",
-                     "show Image15", "show RadioButton1", "show RadioButton2", "show RadioButton3",
-                     "show RadioButton4", "read Arvenel", "read Ashvane", "read Belisse", "read Zephrine",
-                     "show Panel1", "show Image34", "hide BitBtn27", "hide BitBtn24", "show Image24",
-                     "show Image25", "show Image26", "show Image27"}));
+              (Words{"run BitBtn27", "read Arvenel",      "read Ashvane",      "read Belisse",      "read Zephrine",
+                     "show Image15", "show RadioButton1", "show RadioButton2", "show RadioButton3", "show RadioButton4",
+                     "read Arvenel", "read Ashvane",      "read Belisse",      "read Zephrine",     "show Panel1",
+                     "show Image34", "hide BitBtn27",     "hide BitBtn24",     "show Image24",      "show Image25",
+                     "show Image26", "show Image27"}));
 }
 
 TEST(PanelSequences, SelectorHidesHintAndPicturesThenShowsTheSlotOfTheSelectedProtagonist)
@@ -128,8 +128,8 @@ TEST(PanelSequences, NothingFromAnEarlierOpeningShowsAtTheNext)
         for (int slot = 1; slot <= 4; ++slot) {
             for (std::size_t q : {p, (p + 1) % 4}) {
                 for (const std::string opener : {"BitBtn24", "BitBtn27"}) {
-                    SCOPED_TRACE(kProtagonists[p] + " slot " + std::to_string(slot) + ", then " +
-                                 kProtagonists[q] + " via " + opener);
+                    SCOPED_TRACE(kProtagonists[p] + " slot " + std::to_string(slot) + ", then " + kProtagonists[q] +
+                                 " via " + opener);
                     FakeScene scene;
                     scene.click(kProtagonistButtons[p]);
                     scene.click("BitBtn27");
@@ -138,8 +138,8 @@ TEST(PanelSequences, NothingFromAnEarlierOpeningShowsAtTheNext)
                     if (q != p)
                         scene.click(kProtagonistButtons[q]);
                     scene.click(opener);
-                    EXPECT_EQ(panelOf(scene), opener == "BitBtn24" ? poemView(kProtagonists[q])
-                                                                   : weaponView(kProtagonists[q]));
+                    EXPECT_EQ(panelOf(scene),
+                              opener == "BitBtn24" ? poemView(kProtagonists[q]) : weaponView(kProtagonists[q]));
                 }
             }
         }
@@ -188,9 +188,11 @@ TEST(PanelSequences, WeaponMessageThenWhatTheUserDidMeanwhile)
         {"a supporting character selected", {"BitBtn5"}, closedPanel()},
         {"a protagonist, then a supporting character", {"BitBtn12", "BitBtn5"}, closedPanel()},
         {"a protagonist and its poem view opened", {"BitBtn1", "BitBtn24"}, poemView("Arvenel")},
-        {"a protagonist, its weapon view and slot 2", {"BitBtn1", "BitBtn27", "RadioButton3"},
+        {"a protagonist, its weapon view and slot 2",
+         {"BitBtn1", "BitBtn27", "RadioButton3"},
          weaponView("Arvenel", 2, "Arvenel")},
-        {"a weapon view opened and closed again", {"BitBtn1", "BitBtn27", "BitBtn26", "BitBtn13"},
+        {"a weapon view opened and closed again",
+         {"BitBtn1", "BitBtn27", "BitBtn26", "BitBtn13"},
          weaponView("Ashvane")},
     };
     for (const WhileMessageOpen& c : cases) {

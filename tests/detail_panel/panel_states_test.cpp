@@ -17,7 +17,7 @@ namespace {
 const std::vector<std::string> kProtagonistButtons = {"BitBtn1", "BitBtn13", "BitBtn12", "BitBtn11"};
 
 // The events, as the control the user clicks.
-const std::vector<std::string> kEvents = {"BitBtn24", "BitBtn27", "RadioButton1", "RadioButton2",
+const std::vector<std::string> kEvents = {"BitBtn24",     "BitBtn27",     "RadioButton1", "RadioButton2",
                                           "RadioButton3", "RadioButton4", "BitBtn26"};
 
 // Where the panel starts: closed, poem view, weapon view with no slot or
@@ -50,12 +50,14 @@ void enter(FakeScene& scene, From from)
 {
     switch (from) {
     case From::Closed: return;
+    // clang-format off
     case From::Poem: scene.click("BitBtn24"); return;
     case From::Weapon: scene.click("BitBtn27"); return;
     case From::Slot1: scene.click("BitBtn27"); scene.click("RadioButton4"); return;
     case From::Slot2: scene.click("BitBtn27"); scene.click("RadioButton3"); return;
     case From::Slot3: scene.click("BitBtn27"); scene.click("RadioButton2"); return;
     case From::Slot4: scene.click("BitBtn27"); scene.click("RadioButton1"); return;
+        // clang-format on
     }
 }
 
@@ -89,8 +91,8 @@ std::vector<std::string> outsideChanges(const std::vector<bool>& before, const F
     std::vector<std::string> out;
     for (int id = 0; id < design::kControlCount; ++id) {
         const auto& c = design::kDesign[id];
-        const bool panelPart = c.parent != design::kWindow || c.name == "Panel1" || c.name == "BitBtn24" ||
-                               c.name == "BitBtn27";
+        const bool panelPart =
+            c.parent != design::kWindow || c.name == "Panel1" || c.name == "BitBtn24" || c.name == "BitBtn27";
         if (!panelPart && scene.flag(id) != before[id])
             out.push_back(std::string(c.name));
     }

@@ -107,7 +107,8 @@ int main(int argc, char** argv)
         if (scale != 1) {
             // The double-size set is the 1x set at twice the width and height.
             const auto single = assets::Picture::fromPayload(assets::embeddedPayload(key));
-            const int w = single ? single.value().width() * scale : -1, h = single ? single.value().height() * scale : -1;
+            const int w = single ? single.value().width() * scale : -1,
+                      h = single ? single.value().height() * scale : -1;
             if (picture.value().width() != w || picture.value().height() != h) {
                 std::fprintf(stderr, "%s: %dx%d, not %dx%d\n", key.c_str(), picture.value().width(),
                              picture.value().height(), w, h);

@@ -56,10 +56,7 @@ Image readPpm(const char* path)
     return image;
 }
 
-bool samePixel(const unsigned char* a, const unsigned char* b)
-{
-    return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
-}
+bool samePixel(const unsigned char* a, const unsigned char* b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; }
 
 void uniformBlocks(const Image& image)
 {

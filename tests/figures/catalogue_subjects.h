@@ -36,7 +36,8 @@ inline std::vector<Subject> portraitSubjects()
 inline std::vector<Subject> thumbnailSubjects()
 {
     std::vector<Subject> out = portraitSubjects();
-    for (Subject& s : out) s.width = s.height = 50;
+    for (Subject& s : out)
+        s.width = s.height = 50;
     return out;
 }
 
@@ -45,7 +46,8 @@ inline std::vector<Subject> weaponSubjects()
 {
     std::vector<Subject> out;
     for (const auto& a : design::kCatalogue)
-        if (design::roleOf(a) == design::Role::WeaponPicture) out.push_back({std::string(a.key), a.width, a.height});
+        if (design::roleOf(a) == design::Role::WeaponPicture)
+            out.push_back({std::string(a.key), a.width, a.height});
     return out;
 }
 

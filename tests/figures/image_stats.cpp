@@ -11,16 +11,20 @@ AlphaCounts countAlpha(const QImage& img)
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const int a = qAlpha(img.pixel(x, y));
-            if (a == 255) ++c.opaque;
-            else if (a == 0) ++c.transparent;
-            else ++c.partial;
+            if (a == 255)
+                ++c.opaque;
+            else if (a == 0)
+                ++c.transparent;
+            else
+                ++c.partial;
         }
     return c;
 }
 
 double meanDifference(const QImage& a, const QImage& b, QRect area)
 {
-    if (area.isNull()) area = a.rect();
+    if (area.isNull())
+        area = a.rect();
     long long sum = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
@@ -63,7 +67,8 @@ int transparentRunInRow(const QImage& img, int y, bool fromLeft)
     int run = 0;
     for (int i = 0; i < img.width(); ++i) {
         const int x = fromLeft ? i : img.width() - 1 - i;
-        if (qAlpha(img.pixel(x, y)) != 0) break;
+        if (qAlpha(img.pixel(x, y)) != 0)
+            break;
         ++run;
     }
     return run;
@@ -74,7 +79,8 @@ int transparentRunInColumn(const QImage& img, int x, bool fromTop)
     int run = 0;
     for (int i = 0; i < img.height(); ++i) {
         const int y = fromTop ? i : img.height() - 1 - i;
-        if (qAlpha(img.pixel(x, y)) != 0) break;
+        if (qAlpha(img.pixel(x, y)) != 0)
+            break;
         ++run;
     }
     return run;

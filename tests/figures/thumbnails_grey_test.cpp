@@ -20,7 +20,8 @@ TEST(Thumbnails, DistinctInGrey)
 
 TEST(Thumbnails, GreyVersionKeepsContrast)
 {
-    for (const auto& [name, img] : thumbnails()) EXPECT_GT(lumaSpread(toGrey(img)), 25.0) << name;
+    for (const auto& [name, img] : thumbnails())
+        EXPECT_GT(lumaSpread(toGrey(img)), 25.0) << name;
 }
 
 }  // namespace

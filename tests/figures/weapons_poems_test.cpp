@@ -38,7 +38,10 @@ TEST(ThemePoems, EveryCornerIsRoundedAndClear)
     for (const auto& [name, img] : poems()) {
         SCOPED_TRACE(name);
         const int w = img.width(), h = img.height();
-        struct Run { const char* edge; int length; };
+        struct Run {
+            const char* edge;
+            int length;
+        };
         const Run runs[] = {
             {"top row from the left", transparentRunInRow(img, 0, true)},
             {"top row from the right", transparentRunInRow(img, 0, false)},
@@ -79,8 +82,10 @@ TEST(ThemePoems, RimAlongTheStraightEdges)
         for (int y = 70; y < h - 70; ++y) {
             const int left = qAlpha(img.pixel(0, y)), right = qAlpha(img.pixel(w - 1, y));
             EXPECT_TRUE(left >= 227 && left <= 238) << "left edge y " << y << " alpha " << left;
-            if (opaqueRight) EXPECT_EQ(right, 255) << "right edge y " << y;
-            else EXPECT_TRUE(right >= 227 && right <= 238) << "right edge y " << y << " alpha " << right;
+            if (opaqueRight)
+                EXPECT_EQ(right, 255) << "right edge y " << y;
+            else
+                EXPECT_TRUE(right >= 227 && right <= 238) << "right edge y " << y << " alpha " << right;
             EXPECT_EQ(qAlpha(img.pixel(1, y)), 255) << "second column, y " << y;
         }
     }
@@ -96,7 +101,8 @@ TEST(FigurePainting, PaintingTwiceGivesTheSamePixels)
         {"weapon picture", [] { return paintWeaponPicture("Image31.Picture"); }},
         {"theme poem", [] { return paintThemePoem("Belisse"); }},
     };
-    for (const auto& [what, paint] : cases) EXPECT_TRUE(paint() == paint()) << what;
+    for (const auto& [what, paint] : cases)
+        EXPECT_TRUE(paint() == paint()) << what;
 }
 
 TEST(FigurePainting, UnknownNamesAreRejectedWithTheirName)

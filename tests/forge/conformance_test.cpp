@@ -122,10 +122,10 @@ constexpr std::array<std::uint8_t, 16> kStandardAcLumaBits = {0, 2, 1, 3, 3, 2, 
 std::string appName(const JpegSegment& s)
 {
     const std::string_view id = text(s.data, 0, std::min<std::size_t>(s.data.size(), 29));
-    for (std::string_view known : {std::string_view("JFIF\0", 5), std::string_view("Exif\0\0", 6),
-                                   std::string_view("http://ns.adobe.com/xap/1.0/\0", 29),
-                                   std::string_view("Photoshop 3.0\0", 14), std::string_view("ICC_PROFILE\0", 12),
-                                   std::string_view("Ducky"), std::string_view("Adobe")})
+    for (std::string_view known :
+         {std::string_view("JFIF\0", 5), std::string_view("Exif\0\0", 6),
+          std::string_view("http://ns.adobe.com/xap/1.0/\0", 29), std::string_view("Photoshop 3.0\0", 14),
+          std::string_view("ICC_PROFILE\0", 12), std::string_view("Ducky"), std::string_view("Adobe")})
         if (id.starts_with(known))
             return "APP" + std::to_string(s.marker - 0xE0) + " " + std::string(known.substr(0, known.find('\0')));
     return "APP" + std::to_string(s.marker - 0xE0) + " ?";

@@ -42,8 +42,8 @@ private:
 
 void writeBytes(const fs::path& p, const std::vector<std::uint8_t>& bytes)
 {
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // Assembles the generated file with the build's assembler and extracts its
@@ -58,16 +58,16 @@ TEST(EmbedSources, AssemblesFilesWithQuotesBackslashesAndUtf8InTheirNames)
     writeBytes(weird, payload);
     writeBytes(icon, iconBytes);
 
-    const Result<EmbedSources> src =
-        makeEmbedSources({{"背景.Picture", weird, 16, 0}, {"", icon, 16, 0}});
+    const Result<EmbedSources> src = makeEmbedSources({{"背景.Picture", weird, 16, 0}, {"", icon, 16, 0}});
     ASSERT_TRUE(src) << src.error().message;
     std::ofstream(dir.path() / "e.s") << src.value().assembly;
 
     const std::string object = (dir.path() / "e.o").string(), data = (dir.path() / "data.bin").string();
-    const std::string assemble = std::string(VM_ASSEMBLER) + " -c '" + (dir.path() / "e.s").string() + "' -o '" + object + "'";
+    const std::string assemble =
+        std::string(VM_ASSEMBLER) + " -c '" + (dir.path() / "e.s").string() + "' -o '" + object + "'";
     ASSERT_EQ(std::system(assemble.c_str()), 0) << assemble;
-    const std::string extract = std::string(VM_OBJCOPY) + " -O binary --only-section=.rodata.vm_embedded '" + object +
-                                "' '" + data + "'";
+    const std::string extract =
+        std::string(VM_OBJCOPY) + " -O binary --only-section=.rodata.vm_embedded '" + object + "' '" + data + "'";
     ASSERT_EQ(std::system(extract.c_str()), 0) << extract;
 
     std::vector<std::uint8_t> expected = iconBytes;  // the icon sorts first (empty key)

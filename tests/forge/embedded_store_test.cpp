@@ -40,8 +40,8 @@ TEST(EmbeddedStore, EveryCatalogueKeyIsTheForgedFileAtEveryScale)
             const auto embedded = embeddedAt(asset.key, scale);
             const auto file = payloadFileAt(asset.key, scale);
             ASSERT_FALSE(file.empty());
-            EXPECT_TRUE(sameBytes(embedded, file)) << embedded.size() << " bytes embedded, " << file.size()
-                                                   << " in the file";
+            EXPECT_TRUE(sameBytes(embedded, file))
+                << embedded.size() << " bytes embedded, " << file.size() << " in the file";
             total += embedded.size();
         }
         EXPECT_GT(total, 0u);
@@ -59,8 +59,8 @@ TEST(EmbeddedStore, TablesHoldExactlyTheCatalogueSortedForBinarySearch)
     for (const std::span<const EmbeddedEntry> entries :
          {std::span(kPayloads, kPayloadCount), std::span(kDoublePayloads, kDoublePayloadCount)}) {
         ASSERT_EQ(entries.size(), design::kCatalogue.size());
-        EXPECT_TRUE(std::is_sorted(entries.begin(), entries.end(),
-                                   [](const auto& a, const auto& b) { return a.key < b.key; }));
+        EXPECT_TRUE(
+            std::is_sorted(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.key < b.key; }));
         for (const auto& e : entries) {
             EXPECT_NE(design::findAsset(e.key), nullptr) << e.key;
             EXPECT_LT(e.begin, e.end) << e.key;
@@ -72,11 +72,13 @@ TEST(EmbeddedStore, TablesHoldExactlyTheCatalogueSortedForBinarySearch)
 // other property, the bare control name, and the icon's own file name.
 TEST(EmbeddedStore, UnknownKeysFindNothing)
 {
+    // clang-format off
     const std::string_view misses[] = {
         "", "背景", "背景.picture", "背景.Picture ", " 背景.Picture", "背景.Glyph", "Image29.Pictur",
         "Image29.Picture.", "image29.Picture", "BitBtn28.Glyph", "BitBtn24.Picture", "MAINICON.ico",
         "MAINICON", std::string_view("BitBtn1.Glyph\0", 14), "Arvenel主题诗", "ZZZ", "\xff",
     };
+    // clang-format on
     for (std::string_view key : misses) {
         EXPECT_TRUE(assets::embeddedPayload(key).empty()) << "found '" << key << "'";
         EXPECT_TRUE(assets::embeddedDoublePayload(key).empty()) << "found '" << key << "' at scale 2";
@@ -134,7 +136,8 @@ TEST(EmbeddedStore, GivenBackPagesLeaveTheProcessAndReadBackUnchanged)
     std::size_t presentBefore = 0;
     for (const auto& p : payloads) {
         volatile std::uint8_t sink = 0;
-        for (std::uint8_t b : p) sink = sink ^ b;  // every byte read, so every page is in
+        for (std::uint8_t b : p)
+            sink = sink ^ b;  // every byte read, so every page is in
         presentBefore += presentInteriorPages(pagemap, p);
     }
     EXPECT_GT(presentBefore, 3000u);  // about 16 MB of payloads
@@ -162,9 +165,11 @@ TEST(EmbeddedStore, ReadingTheSetAtScaleOneTouchesNoPageOfTheSetAtTwice)
     assets::releaseEmbeddedPages();
     volatile std::uint8_t sink = 0;
     for (const auto& p : {assets::embeddedIcon()})
-        for (std::uint8_t b : p) sink = sink ^ b;
+        for (std::uint8_t b : p)
+            sink = sink ^ b;
     for (const design::AssetEntry& asset : design::kCatalogue)
-        for (std::uint8_t b : assets::embeddedPayload(asset.key)) sink = sink ^ b;
+        for (std::uint8_t b : assets::embeddedPayload(asset.key))
+            sink = sink ^ b;
 
     // Whole pages here, ends included: the set at twice the size owns them.
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));

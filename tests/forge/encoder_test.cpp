@@ -185,7 +185,7 @@ TEST(IcoWriter, StoresBgraBottomUpAndMasksTransparentPixels)
     const std::pair<int, int> clear[] = {{0, 0}, {7, 0}, {8, 0}, {255, 255}, {100, 37}};
     for (auto [x, y] : clear)
         r.pixels[y * 256 + x] = 0x00aabbccu;  // transparent, colour kept
-    r.pixels[1] = 0x80445566u;                 // half transparent: not masked
+    r.pixels[1] = 0x80445566u;                // half transparent: not masked
 
     const Result<Bytes> ico = encodeIcon(r);
     ASSERT_TRUE(ico);

@@ -84,8 +84,8 @@ TEST(ForgeRun, FailsWithStatusOneAndAMessageWhenItCannotWrite)
 
 TEST(ForgeRun, RejectsBadUsageWithStatusTwo)
 {
-    for (const QStringList& args : {QStringList{}, QStringList{"--embed-sources"}, QStringList{"a", "b"},
-                                    QStringList{"--unknown", "x"}}) {
+    for (const QStringList& args :
+         {QStringList{}, QStringList{"--embed-sources"}, QStringList{"a", "b"}, QStringList{"--unknown", "x"}}) {
         const ForgeResult r = runForge(args);
         EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
         EXPECT_NE(r.stderrText.find("usage: asset-forge"), std::string::npos);

@@ -127,7 +127,8 @@ BmpHeader readBmpHeader(ByteView f)
 std::uint32_t bmpPixel(ByteView f, const BmpHeader& h, int x, int y)
 {
     const std::size_t stride = (static_cast<std::size_t>(h.width) * 3 + 3) / 4 * 4;
-    const std::size_t at = h.pixelOffset + static_cast<std::size_t>(h.height - 1 - y) * stride + static_cast<std::size_t>(x) * 3;
+    const std::size_t at =
+        h.pixelOffset + static_cast<std::size_t>(h.height - 1 - y) * stride + static_cast<std::size_t>(x) * 3;
     return 0xff000000u | std::uint32_t{f[at + 2]} << 16 | std::uint32_t{f[at + 1]} << 8 | f[at];
 }
 

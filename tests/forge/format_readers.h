@@ -24,8 +24,8 @@ bool startsWith(ByteView b, std::string_view prefix);
 // --- JPEG -----------------------------------------------------------------
 
 struct JpegSegment {
-    int marker = 0;   // 0xC0..0xFE
-    ByteView data;    // without marker and length
+    int marker = 0;  // 0xC0..0xFE
+    ByteView data;   // without marker and length
 };
 
 struct JpegLayout {

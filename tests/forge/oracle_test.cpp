@@ -174,8 +174,7 @@ TEST_P(BitmapOracle, QtReadsExactlyThePaintedPixels)
     EXPECT_EQ(firstDifference(decoded.convertToFormat(QImage::Format_ARGB32), painted(a.key, a.scale)), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, BitmapOracle, testing::ValuesIn(assetsOf({Format::Bmp, Format::Glyph})),
-                         KeyName());
+INSTANTIATE_TEST_SUITE_P(Catalogue, BitmapOracle, testing::ValuesIn(assetsOf({Format::Bmp, Format::Glyph})), KeyName());
 
 // The program's own picture engine makes every payload into a picture (or
 // glyph) of the catalogue size and kind, and draws it without error.
@@ -198,10 +197,9 @@ TEST_P(ProgramReader, MakesAndDrawsEveryPayload)
     }
     const Result<assets::Picture> p = assets::Picture::fromPayload(payload);
     ASSERT_TRUE(p) << p.error().message;
-    static const std::map<Format, assets::PictureFormat> kKind = {
-        {Format::Jpeg, assets::PictureFormat::Jpeg},
-        {Format::Png, assets::PictureFormat::Png},
-        {Format::Bmp, assets::PictureFormat::Bmp}};
+    static const std::map<Format, assets::PictureFormat> kKind = {{Format::Jpeg, assets::PictureFormat::Jpeg},
+                                                                  {Format::Png, assets::PictureFormat::Png},
+                                                                  {Format::Bmp, assets::PictureFormat::Bmp}};
     EXPECT_EQ(p.value().format(), kKind.at(a.format));
     EXPECT_EQ(p.value().width(), a.width);
     EXPECT_EQ(p.value().height(), a.height);

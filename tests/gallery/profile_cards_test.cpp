@@ -34,131 +34,128 @@ struct CardCase {
 
 const std::vector<CardCase> kCards = {
     {"Mirel", u"Mirel档案",
-      u"性别：女\r\n"
-      u"年龄：不明\r\n"
-      u"好友：不明\r\n"
-      u"种族：人\r\n"
-      u"身份：不明\r\n"
-      u"性格：不明\r\n"
-      u"喜好：自然、动物"},
+     u"性别：女\r\n"
+     u"年龄：不明\r\n"
+     u"好友：不明\r\n"
+     u"种族：人\r\n"
+     u"身份：不明\r\n"
+     u"性格：不明\r\n"
+     u"喜好：自然、动物"},
     {"Pellin", u"Pellin档案",
-      u"性别：女\r\n"
-      u"年龄：不明\r\n"
-      u"好友：不明\r\n"
-      u"种族：不明\r\n"
-      u"身份：不明\r\n"
-      u"性格：善良、单纯\r\n"
-      u"喜好：自然、人"},
+     u"性别：女\r\n"
+     u"年龄：不明\r\n"
+     u"好友：不明\r\n"
+     u"种族：不明\r\n"
+     u"身份：不明\r\n"
+     u"性格：善良、单纯\r\n"
+     u"喜好：自然、人"},
     {"Odrec", u"Odrec档案",
-      u"性别：男\r\n"
-      u"年龄：不明\r\n"
-      u"好友：不明\r\n"
-      u"种族：人\r\n"
-      u"身份：Kaldreth之一\r\n"
-      u"性格：随性\r\n"
-      u"喜好：喝酒、云游"},
+     u"性别：男\r\n"
+     u"年龄：不明\r\n"
+     u"好友：不明\r\n"
+     u"种族：人\r\n"
+     u"身份：Kaldreth之一\r\n"
+     u"性格：随性\r\n"
+     u"喜好：喝酒、云游"},
     {"Grimmard", u"Grimmard档案",
-      u"性别：男\r\n"
-      u"年龄：不明\r\n"
-      u"好友：主上、旧识\r\n"
-      u"种族：人\r\n"
-      u"身份：不明\r\n"
-      u"性格：忠心耿耿\r\n"
-      u"喜好：为主上尽力效命"},
+     u"性别：男\r\n"
+     u"年龄：不明\r\n"
+     u"好友：主上、旧识\r\n"
+     u"种族：人\r\n"
+     u"身份：不明\r\n"
+     u"性格：忠心耿耿\r\n"
+     u"喜好：为主上尽力效命"},
     {"Salvek", u"Salvek档案",
-      u"性别：男\r\n"
-      u"年龄：40\r\n"
-      u"好友：Odrec\r\n"
-      u"种族：人\r\n"
-      u"身份：Kaldreth之一\r\n"
-      u"性格：豪放不羁\r\n"
-      u"喜好：和Odrec喝酒"},
+     u"性别：男\r\n"
+     u"年龄：40\r\n"
+     u"好友：Odrec\r\n"
+     u"种族：人\r\n"
+     u"身份：Kaldreth之一\r\n"
+     u"性格：豪放不羁\r\n"
+     u"喜好：和Odrec喝酒"},
     {"Brennic", u"Brennic档案",
-      u"性别：男\r\n"
-      u"年龄：不明\r\n"
-      u"好友：不明\r\n"
-      u"种族：人\r\n"
-      u"身份：Kaldreth之一\r\n"
-      u"性格：处事沉稳\r\n"
-      u"喜好：不明"},
+     u"性别：男\r\n"
+     u"年龄：不明\r\n"
+     u"好友：不明\r\n"
+     u"种族：人\r\n"
+     u"身份：Kaldreth之一\r\n"
+     u"性格：处事沉稳\r\n"
+     u"喜好：不明"},
     {"Morlane", u"Morlane档案",
-      u"性别：男\r\n"
-      u"年龄：不明\r\n"
-      u"好友：Halcombe\r\n"
-      u"种族：人\r\n"
-      u"身份：Kaldreth之一\r\n"
-      u"性格：沉稳\r\n"
-      u"喜好：对弈、静思"},
+     u"性别：男\r\n"
+     u"年龄：不明\r\n"
+     u"好友：Halcombe\r\n"
+     u"种族：人\r\n"
+     u"身份：Kaldreth之一\r\n"
+     u"性格：沉稳\r\n"
+     u"喜好：对弈、静思"},
     {"Liselle", u"Liselle档案",
-      u"性别：女\r\n"
-      u"年龄：24\r\n"
-      u"好友：丈夫、儿子\r\n"
-      u"种族：人\r\n"
-      u"身份：出生世家\r\n"
-      u"性格：内柔外刚\r\n"
-      u"喜好：自然、动物"},
-    {"Vorcath", u"Vorcath档案",
-      u"档案暂缺"},
+     u"性别：女\r\n"
+     u"年龄：24\r\n"
+     u"好友：丈夫、儿子\r\n"
+     u"种族：人\r\n"
+     u"身份：出生世家\r\n"
+     u"性格：内柔外刚\r\n"
+     u"喜好：自然、动物"},
+    {"Vorcath", u"Vorcath档案", u"档案暂缺"},
     {"Carissel", u"Carissel档案",
-      u"性别：女\r\n"
-      u"年龄：不明\r\n"
-      u"好友：不明\r\n"
-      u"种族：人\r\n"
-      u"身份：Kaldreth之一\r\n"
-      u"性格：淡然\r\n"
-      u"喜好：雅乐"},
-    {"Drusk", u"Drusk档案",
-      u"档案暂缺"},
+     u"性别：女\r\n"
+     u"年龄：不明\r\n"
+     u"好友：不明\r\n"
+     u"种族：人\r\n"
+     u"身份：Kaldreth之一\r\n"
+     u"性格：淡然\r\n"
+     u"喜好：雅乐"},
+    {"Drusk", u"Drusk档案", u"档案暂缺"},
     {"Nymbra", u"Nymbra档案",
-      u"性别：女\r\n"
-      u"年龄：不明\r\n"
-      u"好友：旧识\r\n"
-      u"种族：人\r\n"
-      u"身份：不明\r\n"
-      u"性格：爱恨分明、执着\r\n"
-      u"喜好：养蛊"},
+     u"性别：女\r\n"
+     u"年龄：不明\r\n"
+     u"好友：旧识\r\n"
+     u"种族：人\r\n"
+     u"身份：不明\r\n"
+     u"性格：爱恨分明、执着\r\n"
+     u"喜好：养蛊"},
     {"Fennick", u"Fennick档案",
-      u"性别：女\r\n"
-      u"年龄：不明\r\n"
-      u"好友：Kaldreth\r\n"
-      u"种族：人\r\n"
-      u"身份：Kaldreth之一\r\n"
-      u"性格：寡言\r\n"
-      u"喜好：医药"},
-    {"Evrard", u"Evrard档案",
-      u"档案暂缺"},
+     u"性别：女\r\n"
+     u"年龄：不明\r\n"
+     u"好友：Kaldreth\r\n"
+     u"种族：人\r\n"
+     u"身份：Kaldreth之一\r\n"
+     u"性格：寡言\r\n"
+     u"喜好：医药"},
+    {"Evrard", u"Evrard档案", u"档案暂缺"},
     {"Halcombe", u"Halcombe档案",
-      u"性别：男\r\n"
-      u"年龄：不明\r\n"
-      u"好友：Morlane\r\n"
-      u"种族：人\r\n"
-      u"身份：Kaldreth之一\r\n"
-      u"性格：睿智\r\n"
-      u"喜好：参阅典籍"},
+     u"性别：男\r\n"
+     u"年龄：不明\r\n"
+     u"好友：Morlane\r\n"
+     u"种族：人\r\n"
+     u"身份：Kaldreth之一\r\n"
+     u"性格：睿智\r\n"
+     u"喜好：参阅典籍"},
     {"Roderan", u"Roderan档案",
-      u"性别：男\r\n"
-      u"年龄：42\r\n"
-      u"好友：不明\r\n"
-      u"种族：人\r\n"
-      u"身份：不明\r\n"
-      u"性格：威严\r\n"
-      u"喜好：不明"},
+     u"性别：男\r\n"
+     u"年龄：42\r\n"
+     u"好友：不明\r\n"
+     u"种族：人\r\n"
+     u"身份：不明\r\n"
+     u"性格：威严\r\n"
+     u"喜好：不明"},
     {"Tessaly", u"Tessaly档案",
-      u"性别：女\r\n"
-      u"年龄：22\r\n"
-      u"好友：不明\r\n"
-      u"种族：人\r\n"
-      u"身份：Varrow世家\r\n"
-      u"性格：冷淡、严肃\r\n"
-      u"喜好：不明"},
+     u"性别：女\r\n"
+     u"年龄：22\r\n"
+     u"好友：不明\r\n"
+     u"种族：人\r\n"
+     u"身份：Varrow世家\r\n"
+     u"性格：冷淡、严肃\r\n"
+     u"喜好：不明"},
     {"Quenna", u"Quenna档案",
-      u"性别：女\r\n"
-      u"年龄：21\r\n"
-      u"好友：不明\r\n"
-      u"种族：人\r\n"
-      u"身份：不明\r\n"
-      u"性格：坚毅、执着\r\n"
-      u"喜好：剑"},
+     u"性别：女\r\n"
+     u"年龄：21\r\n"
+     u"好友：不明\r\n"
+     u"种族：人\r\n"
+     u"身份：不明\r\n"
+     u"性格：坚毅、执着\r\n"
+     u"喜好：剑"},
     {"Arvenel", kNoticeCaption, kNoticeText},
     {"Ashvane", kNoticeCaption, kNoticeText},
     {"Belisse", kNoticeCaption, kNoticeText},
@@ -189,12 +186,12 @@ TEST(ProfileCards, EachSelectionGivesExactlyItsBox)
 // first one found; step 2 always reads every row, in roster order.
 TEST(ProfileCards, ReadsTheNoticeOrderThenEveryRowInRosterOrder)
 {
-    const std::vector<std::string> noticeOrder = {
-        "Pellin",  "Mirel",  "Odrec",   "Grimmard", "Salvek",  "Brennic", "Morlane", "Liselle", "Carissel",
-        "Drusk",   "Nymbra", "Fennick", "Evrard",   "Halcombe", "Roderan", "Tessaly", "Quenna", "Vorcath"};
-    const std::vector<std::string> roster = {
-        "Mirel",  "Pellin", "Odrec",  "Grimmard", "Salvek",  "Brennic", "Morlane", "Liselle", "Vorcath",
-        "Carissel", "Drusk", "Nymbra", "Fennick", "Evrard", "Halcombe", "Roderan", "Tessaly", "Quenna"};
+    const std::vector<std::string> noticeOrder = {"Pellin",  "Mirel",    "Odrec",    "Grimmard", "Salvek", "Brennic",
+                                                  "Morlane", "Liselle",  "Carissel", "Drusk",    "Nymbra", "Fennick",
+                                                  "Evrard",  "Halcombe", "Roderan",  "Tessaly",  "Quenna", "Vorcath"};
+    const std::vector<std::string> roster = {"Mirel",   "Pellin",  "Odrec",    "Grimmard", "Salvek",  "Brennic",
+                                             "Morlane", "Liselle", "Vorcath",  "Carissel", "Drusk",   "Nymbra",
+                                             "Fennick", "Evrard",  "Halcombe", "Roderan",  "Tessaly", "Quenna"};
 
     FakeScene scene;
     scene.click("BitBtn5");  // Salvek
@@ -225,7 +222,7 @@ std::vector<std::string> captions(const FakeScene& scene)
 
 struct NestedCase {
     std::string name;
-    std::string before;                    // selected before the click, or empty
+    std::string before;                          // selected before the click, or empty
     std::vector<std::string> whileFirstBoxOpen;  // clicks while the first box is open
     std::vector<std::string> expectedCaptions;
 };

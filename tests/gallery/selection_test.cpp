@@ -18,9 +18,9 @@ using design::CastIndex;
 // The portraits in the order a selection sets them: Zephrine, then the
 // roster from Mirel to Quenna.
 const std::vector<std::string> kWalk = {
-    "Zephrine", "Mirel",   "Ashvane",  "Belisse", "Arvenel",  "Pellin", "Odrec",   "Grimmard",
-    "Salvek",   "Brennic", "Morlane",  "Liselle", "Vorcath",  "Carissel", "Drusk", "Nymbra",
-    "Fennick",  "Evrard",  "Halcombe", "Roderan", "Tessaly",  "Quenna",
+    "Zephrine", "Mirel",   "Ashvane",  "Belisse", "Arvenel", "Pellin",   "Odrec", "Grimmard",
+    "Salvek",   "Brennic", "Morlane",  "Liselle", "Vorcath", "Carissel", "Drusk", "Nymbra",
+    "Fennick",  "Evrard",  "Halcombe", "Roderan", "Tessaly", "Quenna",
 };
 
 std::string button(int number) { return "BitBtn" + std::to_string(number); }
@@ -73,11 +73,10 @@ std::vector<std::string> changedFromStart(const FakeScene& scene)
 TEST(Selection, EachButtonSelectsItsCharacterAndChangesNothingElse)
 {
     const std::vector<std::pair<int, std::string>> table = {
-        {1, "Arvenel"},  {2, "Nymbra"},   {3, "Grimmard"}, {4, "Liselle"},  {5, "Salvek"},
-        {6, "Mirel"},    {7, "Tessaly"},  {8, "Quenna"},   {9, "Roderan"},  {10, "Halcombe"},
-        {11, "Zephrine"}, {12, "Belisse"}, {13, "Ashvane"}, {14, "Brennic"}, {15, "Odrec"},
-        {16, "Fennick"}, {17, "Carissel"}, {18, "Morlane"}, {19, "Vorcath"}, {20, "Pellin"},
-        {21, "Evrard"},  {22, "Drusk"},
+        {1, "Arvenel"},  {2, "Nymbra"},   {3, "Grimmard"}, {4, "Liselle"},   {5, "Salvek"},    {6, "Mirel"},
+        {7, "Tessaly"},  {8, "Quenna"},   {9, "Roderan"},  {10, "Halcombe"}, {11, "Zephrine"}, {12, "Belisse"},
+        {13, "Ashvane"}, {14, "Brennic"}, {15, "Odrec"},   {16, "Fennick"},  {17, "Carissel"}, {18, "Morlane"},
+        {19, "Vorcath"}, {20, "Pellin"},  {21, "Evrard"},  {22, "Drusk"},
     };
     for (const auto& [number, portrait] : table) {
         SCOPED_TRACE(button(number));

@@ -31,8 +31,8 @@ TEST(HandlerTable, EveryHandlerOfTheDesignResolvesToItsOwnFunction)
 
 TEST(HandlerTable, NamesTheDesignDoesNotUseResolveToNothing)
 {
-    for (std::string_view name : {"", "BitBtn29Click", "BitBtn0Click", "bitbtn1click", "BitBtn1",
-                                  "BitBtn1Click ", "RadioButton5Click", "Panel1Click", "FormCreate"}) {
+    for (std::string_view name : {"", "BitBtn29Click", "BitBtn0Click", "bitbtn1click", "BitBtn1", "BitBtn1Click ",
+                                  "RadioButton5Click", "Panel1Click", "FormCreate"}) {
         SCOPED_TRACE(std::string(name));
         EXPECT_EQ(handlerFor(name), nullptr);
     }

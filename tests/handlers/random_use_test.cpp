@@ -45,7 +45,7 @@ std::string selectionProblem(const FakeScene& scene, bool everSelected)
 TEST(RandomUse, EveryClickLeavesAnAllowedState)
 {
     // Controls that no handler ever changes.
-    const std::vector<std::string> fixed = {"Image29", "背景", "Image1", "Image2", "Image3",
+    const std::vector<std::string> fixed = {"Image29",  "背景",     "Image1",   "Image2",  "Image3",
                                             "BitBtn23", "BitBtn25", "BitBtn26", "BitBtn28"};
     for (unsigned seed : {1u, 2u, 3u, 20110707u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
@@ -53,9 +53,8 @@ TEST(RandomUse, EveryClickLeavesAnAllowedState)
         FakeScene scene;
         scene.answerUnscriptedBoxes([&](const BoxCall& box) {
             FakeScene::BoxScript script;
-            script.answer = box.buttons == MessageButtons::YesNo
-                                ? (rng() % 2 ? MessageAnswer::Yes : MessageAnswer::No)
-                                : MessageAnswer::Ok;
+            script.answer = box.buttons == MessageButtons::YesNo ? (rng() % 2 ? MessageAnswer::Yes : MessageAnswer::No)
+                                                                 : MessageAnswer::Ok;
             if (scene.openBoxes() < 3 && rng() % 3 == 0)
                 script.whileOpen = [&](FakeScene& s) {
                     for (unsigned clicks = 1 + rng() % 3; clicks > 0; --clicks) {

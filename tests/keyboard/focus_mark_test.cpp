@@ -117,7 +117,7 @@ TEST_F(FocusMarkTest, FollowsTabArrowsMousePressAndActivation)
 
 TEST_F(FocusMarkTest, MarksACharacterButtonCoveredByTheOpenPanel)
 {
-    press(Qt::Key_Return);  // Arvenel; BitBtn1 hides itself
+    press(Qt::Key_Return);                                  // Arvenel; BitBtn1 hides itself
     QTest::mouseClick(widget("BitBtn24"), Qt::LeftButton);  // the poem view covers the buttons
     ASSERT_TRUE(widget("Panel1")->isVisible());
     press(Qt::Key_Tab);

@@ -35,8 +35,8 @@ FocusFlags flagsFor(const Layout& s)
 
 const Layout kStart{};
 // A weapon view: the panel and its radio buttons shown, poem and weapon buttons hidden.
-const Layout kWeaponView{{"Panel1", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"},
-                        {"BitBtn24", "BitBtn27"}, {}};
+const Layout kWeaponView{
+    {"Panel1", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"}, {"BitBtn24", "BitBtn27"}, {}};
 Layout withChecked(Layout s, std::string_view radio)
 {
     s.check.push_back(radio);
@@ -51,8 +51,8 @@ TEST(FocusOrder, TabOrderIsEachWindowChildFollowedByItsOwnChildren)
     std::vector<std::string> expected;
     for (int i = 1; i <= 22; ++i)
         expected.push_back("BitBtn" + std::to_string(i));
-    for (const char* n : {"BitBtn24", "BitBtn25", "Panel1", "BitBtn26", "RadioButton1", "RadioButton2",
-                          "RadioButton3", "RadioButton4", "BitBtn23", "BitBtn27", "BitBtn28"})
+    for (const char* n : {"BitBtn24", "BitBtn25", "Panel1", "BitBtn26", "RadioButton1", "RadioButton2", "RadioButton3",
+                          "RadioButton4", "BitBtn23", "BitBtn27", "BitBtn28"})
         expected.emplace_back(n);
     EXPECT_EQ(names, expected);
 }
@@ -166,7 +166,7 @@ TEST(FocusOrder, ActivationGoesToTheFirstTabStopThatCanTakeIt)
 TEST(FocusOrder, ImagesAndDisabledControlsNeverTakeTheFocus)
 {
     const FocusFlags f = flagsFor(Layout{{"Mirel", "Image3"}, {}, {}});
-    EXPECT_FALSE(canTakeFocus(findControl("Mirel"), f));   // image, and disabled
+    EXPECT_FALSE(canTakeFocus(findControl("Mirel"), f));    // image, and disabled
     EXPECT_FALSE(canTakeFocus(findControl("Image29"), f));  // image on the window
     EXPECT_FALSE(isTabStop(findControl("Panel1"), flagsFor(kWeaponView)));
     EXPECT_TRUE(canTakeFocus(findControl("Panel1"), flagsFor(kWeaponView)));

@@ -57,10 +57,7 @@ protected:
     }
 
     // A key as the window system delivers it: to the window's focus widget.
-    void press(Qt::Key key, Qt::KeyboardModifiers mods = {})
-    {
-        QTest::keyClick(window->windowHandle(), key, mods);
-    }
+    void press(Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(window->windowHandle(), key, mods); }
 
     design::ControlId id(std::string_view name) const { return design::findControl(name); }
     QWidget* widget(std::string_view name) const { return scene->widget(id(name)); }

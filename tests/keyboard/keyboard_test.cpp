@@ -134,18 +134,17 @@ TEST_F(Keyboard, WeaponViewWorkedFromTheKeyboardAlone)
               (Calls{"BitBtn1Click", "BitBtn27Click", "RadioButton2Click", "RadioButton4Click", "BitBtn26Click"}));
     EXPECT_EQ(focused(), "none");
     // Every radio is out of the tab order again.
-    EXPECT_EQ(walk(Qt::Key_Tab, 3, Qt::ShiftModifier),
-              (std::vector<std::string>{"BitBtn28", "BitBtn27", "BitBtn23"}));
+    EXPECT_EQ(walk(Qt::Key_Tab, 3, Qt::ShiftModifier), (std::vector<std::string>{"BitBtn28", "BitBtn27", "BitBtn23"}));
 }
 
 TEST_F(Keyboard, CoveredCharacterButtonsTakeTheFocusAndChangeThePortraitButNotThePanel)
 {
-    press(Qt::Key_Return);                  // Arvenel
-    press(Qt::Key_Tab);                     // BitBtn2
-    for (int i = 0; i < 21; ++i)            // BitBtn2 ... BitBtn22, then the poem button
+    press(Qt::Key_Return);        // Arvenel
+    press(Qt::Key_Tab);           // BitBtn2
+    for (int i = 0; i < 21; ++i)  // BitBtn2 ... BitBtn22, then the poem button
         press(Qt::Key_Tab);
     ASSERT_EQ(focused(), "BitBtn24");
-    press(Qt::Key_Space);                   // poem view of Arvenel
+    press(Qt::Key_Space);  // poem view of Arvenel
     ASSERT_TRUE(visible("Panel1"));
     ASSERT_TRUE(visible("Arvenel主题诗"));
 
@@ -178,10 +177,14 @@ TEST_F(Keyboard, EscapeAndOtherKeysDoNothingWhereverTheFocusIs)
         Qt::Key key;
         Qt::KeyboardModifiers mods;
     } keys[] = {
-        {Qt::Key_Escape, {}},           {Qt::Key_A, {}},
-        {Qt::Key_F1, {}},               {Qt::Key_Tab, Qt::ControlModifier},
-        {Qt::Key_Tab, Qt::AltModifier}, {Qt::Key_Right, Qt::AltModifier},
-        {Qt::Key_Return, Qt::AltModifier}, {Qt::Key_Home, {}},
+        {Qt::Key_Escape, {}},
+        {Qt::Key_A, {}},
+        {Qt::Key_F1, {}},
+        {Qt::Key_Tab, Qt::ControlModifier},
+        {Qt::Key_Tab, Qt::AltModifier},
+        {Qt::Key_Right, Qt::AltModifier},
+        {Qt::Key_Return, Qt::AltModifier},
+        {Qt::Key_Home, {}},
     };
     auto checkNothing = [&](const char* where) {
         for (const auto& k : keys) {

@@ -26,8 +26,8 @@ TEST(Blend, WorkedExamples)
     struct Case {
         unsigned beneath, picture, alpha, result;
     };
-    for (const Case& c : {Case{0, 255, 128, 128}, Case{255, 0, 128, 127}, Case{0, 255, 1, 1},
-                          Case{255, 0, 254, 1}, Case{77, 200, 0, 77}, Case{77, 200, 255, 200}}) {
+    for (const Case& c : {Case{0, 255, 128, 128}, Case{255, 0, 128, 127}, Case{0, 255, 1, 1}, Case{255, 0, 254, 1},
+                          Case{77, 200, 0, 77}, Case{77, 200, 255, 200}}) {
         std::uint32_t dst = 0xff000000u | c.beneath * 0x010101u;
         const std::uint32_t src = c.alpha << 24 | c.picture * 0x010101u;
         blendRow(&dst, &src, 1);
@@ -42,27 +42,28 @@ TEST(Blend, ExhaustiveAgainstTheRuleOnEveryPath)
 {
     for (const auto& path : cpu::runnable(blendPaths())) {
         SCOPED_TRACE(path.name);
-    std::vector<std::uint32_t> src(65536);
-    for (unsigned a = 0; a < 256; ++a)
-        for (unsigned p = 0; p < 256; ++p) src[a << 8 | p] = a << 24 | p << 16 | (255 - p) << 8 | (p ^ 0x5a);
-
-    std::vector<std::uint32_t> dst(65536);
-    std::uint64_t wrong = 0;
-    std::string first;
-    for (unsigned b = 0; b < 256; ++b) {
-        const unsigned bg = 255 - b, bb = b ^ 0xa5;
-        std::fill(dst.begin(), dst.end(), 0xff000000u | b << 16 | bg << 8 | bb);
-        path.entry(dst.data(), src.data(), dst.size());
+        std::vector<std::uint32_t> src(65536);
         for (unsigned a = 0; a < 256; ++a)
-            for (unsigned p = 0; p < 256; ++p) {
-                const std::uint32_t expected =
-                    0xff000000u | rule(b, p, a) << 16 | rule(bg, 255 - p, a) << 8 | rule(bb, p ^ 0x5a, a);
-                if (dst[a << 8 | p] != expected && wrong++ == 0)
-                    first = "beneath " + std::to_string(b) + " picture " + std::to_string(p) + " alpha " +
-                            std::to_string(a);
-            }
-    }
-    EXPECT_EQ(wrong, 0u) << "first mismatch at " << first;
+            for (unsigned p = 0; p < 256; ++p)
+                src[a << 8 | p] = a << 24 | p << 16 | (255 - p) << 8 | (p ^ 0x5a);
+
+        std::vector<std::uint32_t> dst(65536);
+        std::uint64_t wrong = 0;
+        std::string first;
+        for (unsigned b = 0; b < 256; ++b) {
+            const unsigned bg = 255 - b, bb = b ^ 0xa5;
+            std::fill(dst.begin(), dst.end(), 0xff000000u | b << 16 | bg << 8 | bb);
+            path.entry(dst.data(), src.data(), dst.size());
+            for (unsigned a = 0; a < 256; ++a)
+                for (unsigned p = 0; p < 256; ++p) {
+                    const std::uint32_t expected =
+                        0xff000000u | rule(b, p, a) << 16 | rule(bg, 255 - p, a) << 8 | rule(bb, p ^ 0x5a, a);
+                    if (dst[a << 8 | p] != expected && wrong++ == 0)
+                        first = "beneath " + std::to_string(b) + " picture " + std::to_string(p) + " alpha " +
+                                std::to_string(a);
+                }
+        }
+        EXPECT_EQ(wrong, 0u) << "first mismatch at " << first;
     }
 }
 
@@ -99,8 +100,8 @@ TEST(Blend, TransparentLeavesOpaqueReplaces)
                                       0xff102030u, 0xff405060u, 0xff708090u, 0xffa0b0c0u};
     std::vector<std::uint32_t> dst(8, 0xff999999u);
     blendRow(dst.data(), src.data(), dst.size());
-    EXPECT_EQ(dst, (std::vector<std::uint32_t>{0xff999999u, 0xff999999u, 0xff999999u, 0xff999999u,
-                                                0xff102030u, 0xff405060u, 0xff708090u, 0xffa0b0c0u}));
+    EXPECT_EQ(dst, (std::vector<std::uint32_t>{0xff999999u, 0xff999999u, 0xff999999u, 0xff999999u, 0xff102030u,
+                                               0xff405060u, 0xff708090u, 0xffa0b0c0u}));
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ TEST(Bmp, AcceptsV4AndV5InformationHeaders)
 
 void setU32(Bytes& b, std::size_t at, std::uint32_t v)
 {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 void setU16(Bytes& b, std::size_t at, std::uint16_t v)
 {
@@ -72,6 +73,7 @@ TEST_P(BmpRejects, NamesTheField)
     EXPECT_NE(image.error().message.find(GetParam().field), std::string::npos) << image.error().message;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Headers, BmpRejects,
     ::testing::Values(
@@ -101,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         Rejection{"area_huge", [](Bytes& b) { setU32(b, 18, 65535); setU32(b, 22, 65535); }, "exceeds the limit"},
         Rejection{"rows_past_end", [](Bytes& b) { setU32(b, 18, 1000); setU32(b, 22, 1000); }, "pixel data needs"}),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 }  // namespace
 }  // namespace vm::test

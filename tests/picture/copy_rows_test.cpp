@@ -39,7 +39,8 @@ TEST(CopyRows, EveryColourOnEveryPath)
 TEST(CopyRows, EveryGreyOnEveryPath)
 {
     std::vector<std::uint8_t> grey(256 * 17);
-    for (std::size_t i = 0; i < grey.size(); ++i) grey[i] = static_cast<std::uint8_t>(i * 37 + i / 256);
+    for (std::size_t i = 0; i < grey.size(); ++i)
+        grey[i] = static_cast<std::uint8_t>(i * 37 + i / 256);
     std::vector<std::uint32_t> out(grey.size());
     for (const auto& path : cpu::runnable(copyGreyPaths())) {
         path.entry(out.data(), grey.data(), grey.size());
@@ -59,15 +60,16 @@ TEST(CopyRows, EveryLengthAndOffsetAgreesWithScalar)
         for (std::size_t n = 0; n <= 70; ++n)
             for (int components : {1, 3}) {
                 std::vector<std::uint8_t> src(offset + n * components);
-                for (auto& b : src) b = static_cast<std::uint8_t>(engine());
+                for (auto& b : src)
+                    b = static_cast<std::uint8_t>(engine());
                 std::vector<std::uint32_t> slow(n + 2, 0x12345678u);
                 const auto paths = components == 3 ? copyRgbPaths() : copyGreyPaths();
                 paths[0].entry(slow.data() + 1, src.data() + offset, n);
                 for (const auto& path : cpu::runnable(paths)) {
                     std::vector<std::uint32_t> fast(n + 2, 0x12345678u);
                     path.entry(fast.data() + 1, src.data() + offset, n);
-                    ASSERT_EQ(fast, slow) << path.name << " components " << components << " offset " << offset
-                                          << " length " << n;
+                    ASSERT_EQ(fast, slow)
+                        << path.name << " components " << components << " offset " << offset << " length " << n;
                 }
             }
 }

@@ -27,7 +27,8 @@ constexpr std::uint32_t kBeneath = 0xff204060u;
 TEST(Draw, ClippedToTheControl)
 {
     const Picture jpeg = make(jpegPayload(encodeJpeg(testCard(500, 371), {.jfif = false, .adobe = true})));
-    const Picture bmp = make(bmpPayload(makeBmp(500, 371, [](int x, int y) { return static_cast<std::uint32_t>(x * 31 + y * 7) & 0xffffff; })));
+    const Picture bmp = make(bmpPayload(
+        makeBmp(500, 371, [](int x, int y) { return static_cast<std::uint32_t>(x * 31 + y * 7) & 0xffffff; })));
     for (const Picture* picture : {&jpeg, &bmp}) {
         Canvas canvas(520, 400, kBeneath);
         const Rect control{12, 20, 497, 370};
@@ -55,11 +56,13 @@ TEST(Draw, UncoveredPartOfTheControlStays)
 // written out of bounds (the sanitizer build checks the latter).
 TEST(Draw, CornersOutsideTheSurface)
 {
-    const Picture bmp = make(bmpPayload(makeBmp(10, 10, [](int x, int y) { return static_cast<std::uint32_t>(x << 8 | y); })));
+    const Picture bmp =
+        make(bmpPayload(makeBmp(10, 10, [](int x, int y) { return static_cast<std::uint32_t>(x << 8 | y); })));
     Canvas canvas(6, 6, kBeneath);
     EXPECT_FALSE(bmp.draw(canvas.surface, {-5, -5, 20, 20}, -3, -2).has_value());
     for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 6; ++x) EXPECT_EQ(canvas.at(x, y), 0xff000000u | static_cast<std::uint32_t>((x + 3) << 8 | (y + 2)));
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(canvas.at(x, y), 0xff000000u | static_cast<std::uint32_t>((x + 3) << 8 | (y + 2)));
     EXPECT_FALSE(bmp.draw(canvas.surface, canvas.surface.bounds(), 100, 100).has_value());
     EXPECT_FALSE(bmp.draw(canvas.surface, canvas.surface.bounds(), -100, 3).has_value());
 }
@@ -79,7 +82,8 @@ TEST(Draw, PngBlendsWhileJpegAndBmpReplace)
     for (int i = 0; i < w * h; ++i) {
         const unsigned a = argb[i] >> 24;
         auto ch = [&](int s) {
-            return static_cast<std::uint32_t>(assets::blendChannel((kBeneath >> s) & 0xff, (argb[i] >> s) & 0xff, a)) << s;
+            return static_cast<std::uint32_t>(assets::blendChannel((kBeneath >> s) & 0xff, (argb[i] >> s) & 0xff, a))
+                   << s;
         };
         ASSERT_EQ(canvas.pixels[i], 0xff000000u | ch(16) | ch(8) | ch(0)) << i;
     }
@@ -90,11 +94,13 @@ TEST(Draw, PngBlendsWhileJpegAndBmpReplace)
 
     // The same pixels as a BMP cover everything, alpha or not.
     std::vector<std::uint32_t> rgb(argb);
-    for (auto& p : rgb) p &= 0xffffff;
+    for (auto& p : rgb)
+        p &= 0xffffff;
     const Picture bmp = make(bmpPayload(makeBmpFrom(w, h, rgb)));
     Canvas opaque(w, h, kBeneath);
     EXPECT_FALSE(bmp.draw(opaque.surface, opaque.surface.bounds(), 0, 0).has_value());
-    for (int i = 0; i < w * h; ++i) ASSERT_EQ(opaque.pixels[i], 0xff000000u | rgb[i]);
+    for (int i = 0; i < w * h; ++i)
+        ASSERT_EQ(opaque.pixels[i], 0xff000000u | rgb[i]);
 }
 
 }  // namespace

@@ -44,8 +44,10 @@ Bytes encodeJpeg(const Rgb& image, const JpegOptions& options)
     c.input_components = 3;
     c.in_color_space = JCS_RGB;
     jpeg_set_defaults(&c);
-    if (options.components == 1) jpeg_set_colorspace(&c, JCS_GRAYSCALE);
-    if (options.storeRgb) jpeg_set_colorspace(&c, JCS_RGB);
+    if (options.components == 1)
+        jpeg_set_colorspace(&c, JCS_GRAYSCALE);
+    if (options.storeRgb)
+        jpeg_set_colorspace(&c, JCS_RGB);
     for (int i = 0; i < c.num_components; ++i) {
         c.comp_info[i].h_samp_factor = 1;
         c.comp_info[i].v_samp_factor = 1;
@@ -54,11 +56,13 @@ Bytes encodeJpeg(const Rgb& image, const JpegOptions& options)
     c.write_Adobe_marker = options.adobe ? TRUE : FALSE;
     c.restart_interval = static_cast<unsigned>(options.restartInterval);
     jpeg_set_quality(&c, options.quality, TRUE);
-    if (options.progressive) jpeg_simple_progression(&c);
+    if (options.progressive)
+        jpeg_simple_progression(&c);
 
     jpeg_start_compress(&c, TRUE);
     while (c.next_scanline < c.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(&image.samples[static_cast<std::size_t>(c.next_scanline) * image.width * 3]);
+        JSAMPROW row =
+            const_cast<JSAMPROW>(&image.samples[static_cast<std::size_t>(c.next_scanline) * image.width * 3]);
         jpeg_write_scanlines(&c, &row, 1);
     }
     jpeg_finish_compress(&c);
@@ -71,10 +75,12 @@ Bytes encodeJpeg(const Rgb& image, const JpegOptions& options)
 std::size_t scanDataOffset(const Bytes& jpeg)
 {
     for (std::size_t i = 2; i + 4 <= jpeg.size();) {
-        if (jpeg[i] != 0xFF) throw std::runtime_error("not at a marker");
+        if (jpeg[i] != 0xFF)
+            throw std::runtime_error("not at a marker");
         const std::uint8_t marker = jpeg[i + 1];
         const std::size_t length = std::size_t{jpeg[i + 2]} << 8 | jpeg[i + 3];
-        if (marker == 0xDA) return i + 2 + length;
+        if (marker == 0xDA)
+            return i + 2 + length;
         i += 2 + length;
     }
     throw std::runtime_error("no start-of-scan marker");
@@ -84,7 +90,8 @@ std::optional<Pnm> djpegFloat(const Bytes& jpeg)
 {
     char path[] = "/tmp/vm-picture-test-XXXXXX";
     const int fd = mkstemp(path);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0)
+        return std::nullopt;
     const bool written = write(fd, jpeg.data(), jpeg.size()) == static_cast<ssize_t>(jpeg.size());
     close(fd);
     std::optional<Pnm> result;
@@ -99,9 +106,11 @@ std::optional<Pnm> djpegFloat(const Bytes& jpeg)
             // Header: magic, width, height, maxval, each followed by whitespace.
             std::size_t pos = 0;
             auto token = [&]() {
-                while (pos < out.size() && std::isspace(out[pos])) ++pos;
+                while (pos < out.size() && std::isspace(out[pos]))
+                    ++pos;
                 std::string t;
-                while (pos < out.size() && !std::isspace(out[pos])) t += static_cast<char>(out[pos++]);
+                while (pos < out.size() && !std::isspace(out[pos]))
+                    t += static_cast<char>(out[pos++]);
                 return t;
             };
             const std::string magic = token();
@@ -126,7 +135,8 @@ std::optional<Pnm> djpegFloat(const Bytes& jpeg)
 
 void putU32le(Bytes& out, std::uint32_t v)
 {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
 namespace {
@@ -137,7 +147,8 @@ void putU16le(Bytes& out, std::uint16_t v)
 }
 void putU32be(Bytes& out, std::uint32_t v)
 {
-    for (int i = 3; i >= 0; --i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    for (int i = 3; i >= 0; --i)
+        out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 void pngChunk(Bytes& out, const char* type, const Bytes& data)
 {
@@ -221,16 +232,20 @@ Bytes tagged(std::string_view tag, const Bytes& body)
 {
     Bytes out(1 + tag.size() + body.size());
     out[0] = static_cast<std::uint8_t>(tag.size());
-    for (std::size_t i = 0; i < tag.size(); ++i) out[1 + i] = static_cast<std::uint8_t>(tag[i]);
-    for (std::size_t i = 0; i < body.size(); ++i) out[1 + tag.size() + i] = body[i];
+    for (std::size_t i = 0; i < tag.size(); ++i)
+        out[1 + i] = static_cast<std::uint8_t>(tag[i]);
+    for (std::size_t i = 0; i < body.size(); ++i)
+        out[1 + tag.size() + i] = body[i];
     return out;
 }
 
 Bytes lengthPrefixed(const Bytes& body)
 {
     Bytes out(4 + body.size());
-    for (int i = 0; i < 4; ++i) out[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(body.size() >> (8 * i));
-    for (std::size_t i = 0; i < body.size(); ++i) out[4 + i] = body[i];
+    for (int i = 0; i < 4; ++i)
+        out[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(body.size() >> (8 * i));
+    for (std::size_t i = 0; i < body.size(); ++i)
+        out[4 + i] = body[i];
     return out;
 }
 

@@ -23,7 +23,7 @@ struct Rgb {
 Rgb testCard(int width, int height, unsigned seed = 1);
 
 struct JpegOptions {
-    int components = 3;       // 3 (colour) or 1 (grey)
+    int components = 3;  // 3 (colour) or 1 (grey)
     bool progressive = false;
     bool jfif = true;         // JFIF APP0
     bool adobe = false;       // Adobe APP14 (transform 1 for YCbCr)
@@ -54,8 +54,7 @@ struct BmpOptions {
 };
 template <class F>
 Bytes makeBmp(int width, int height, F pixel, const BmpOptions& options = {});
-Bytes makeBmpFrom(int width, int height, const std::vector<std::uint32_t>& rgb,
-                  const BmpOptions& options = {});
+Bytes makeBmpFrom(int width, int height, const std::vector<std::uint32_t>& rgb, const BmpOptions& options = {});
 
 // An RGBA PNG (colour type 6, 8 bits) from 0xAARRGGBB pixels.
 Bytes makePng(int width, int height, const std::vector<std::uint32_t>& argb);
@@ -85,7 +84,8 @@ Bytes makeBmp(int width, int height, F pixel, const BmpOptions& options)
 {
     std::vector<std::uint32_t> rgb(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) rgb[static_cast<std::size_t>(y) * width + x] = pixel(x, y);
+        for (int x = 0; x < width; ++x)
+            rgb[static_cast<std::size_t>(y) * width + x] = pixel(x, y);
     return makeBmpFrom(width, height, rgb, options);
 }
 

@@ -16,14 +16,16 @@ using assets::Glyph;
 using assets::glyphOrigin;
 using assets::Point;
 
-constexpr std::uint32_t kKey = 0xf8eded;    // the transparent colour
-constexpr std::uint32_t kNear = 0xf8edec;   // one step from it: opaque
+constexpr std::uint32_t kKey = 0xf8eded;   // the transparent colour
+constexpr std::uint32_t kNear = 0xf8edec;  // one step from it: opaque
 
 // 6 × 5; bottom-left is the key, which recurs inside at (3, 2).
 std::uint32_t card(int x, int y)
 {
-    if ((x == 0 && y == 4) || (x == 3 && y == 2)) return kKey;
-    if (x == 5 && y == 0) return kNear;
+    if ((x == 0 && y == 4) || (x == 3 && y == 2))
+        return kKey;
+    if (x == 5 && y == 0)
+        return kNear;
     return 0x101010u * static_cast<std::uint32_t>(x + 1) + static_cast<std::uint32_t>(y);
 }
 
@@ -74,7 +76,8 @@ TEST(Glyph, LargerThanTheButtonShowsItsMiddle)
     const Point at = glyphOrigin({0, 0, 25, 25}, 45, 45);
     glyph.draw(button.surface, button.surface.bounds(), at.x, at.y);
     for (int y = 0; y < 25; ++y)
-        for (int x = 0; x < 25; ++x) ASSERT_EQ(button.at(x, y), 0xff000000u | pixel(x + 9, y + 9)) << x << "," << y;
+        for (int x = 0; x < 25; ++x)
+            ASSERT_EQ(button.at(x, y), 0xff000000u | pixel(x + 9, y + 9)) << x << "," << y;
 }
 
 struct Placement {

@@ -30,12 +30,15 @@ Bytes dib(int side, int entry, std::uint8_t alpha)
     put32(b, 2 * side);
     put16(b, 1);
     put16(b, 32);
-    for (int i = 0; i < 6; ++i) put32(b, 0);
+    for (int i = 0; i < 6; ++i)
+        put32(b, 0);
     for (int y = side - 1; y >= 0; --y)
-        for (int x = 0; x < side; ++x) b.insert(b.end(), {std::uint8_t(x), std::uint8_t(y), std::uint8_t(10 + entry), alpha});
+        for (int x = 0; x < side; ++x)
+            b.insert(b.end(), {std::uint8_t(x), std::uint8_t(y), std::uint8_t(10 + entry), alpha});
     const int stride = (side + 31) / 32 * 4;
     for (int y = side - 1; y >= 0; --y)
-        for (int i = 0; i < stride; ++i) b.push_back(y == 0 && i == 0 ? 0x80 : 0);
+        for (int i = 0; i < stride; ++i)
+            b.push_back(y == 0 && i == 0 ? 0x80 : 0);
     return b;
 }
 
@@ -78,8 +81,8 @@ TEST(IconDecoder, AlphaFromTheMaskWhenTheImageHasNone)
     const auto icon = decodeIcon(ico({8}, 0));
     ASSERT_TRUE(icon.ok()) << icon.error().message;
     const auto& i = icon.value();
-    EXPECT_EQ(i.pixels[0] >> 24, 0u);         // marked in the mask: transparent
-    EXPECT_EQ(i.pixels[1] >> 24, 0xffu);      // unmarked: opaque
+    EXPECT_EQ(i.pixels[0] >> 24, 0u);     // marked in the mask: transparent
+    EXPECT_EQ(i.pixels[1] >> 24, 0xffu);  // unmarked: opaque
     EXPECT_EQ(i.pixels[7 * 8 + 7] >> 24, 0xffu);
 }
 

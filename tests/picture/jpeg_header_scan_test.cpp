@@ -58,7 +58,8 @@ std::optional<JpegHeader> libjpegHeader(const Bytes& stream)
 
 std::string facts(const std::optional<JpegHeader>& h)
 {
-    if (!h) return "none";
+    if (!h)
+        return "none";
     return std::to_string(h->width) + "x" + std::to_string(h->height) + " c" + std::to_string(h->components) +
            (h->greyscale ? " grey" : "") + (h->multiScan ? " multi" : "");
 }
@@ -92,18 +93,20 @@ TEST(JpegHeaderScan, ReadsTheEncodersStreamsAsLibjpegDoes)
 // too, with the same facts; where it does not, libjpeg has the last word.
 TEST(JpegHeaderScan, AnswersOnlyWhereLibjpegAgrees)
 {
-    const std::uint8_t values[] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x08, 0x0f, 0x10, 0x11, 0x22, 0x41,
-                                   0x7f, 0x80, 0xc0, 0xc2, 0xc4, 0xd8, 0xd9, 0xda, 0xdb, 0xdd, 0xfe, 0xff};
+    const std::uint8_t values[] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x08, 0x0f, 0x10, 0x11, 0x22, 0x41, 0x7f,
+                                   0x80, 0xc0, 0xc2, 0xc4, 0xd8, 0xd9, 0xda, 0xdb, 0xdd, 0xfe, 0xff};
     for (const Base& b : bases()) {
         const std::size_t header = scanDataOffset(b.stream);
         int answered = 0;
         for (std::size_t at = 0; at < header; ++at) {
             for (std::uint8_t v : values) {
-                if (b.stream[at] == v) continue;
+                if (b.stream[at] == v)
+                    continue;
                 Bytes changed = b.stream;
                 changed[at] = v;
                 const auto scanned = scanJpegHeader(changed);
-                if (!scanned) continue;
+                if (!scanned)
+                    continue;
                 ++answered;
                 ASSERT_EQ(facts(scanned), facts(libjpegHeader(changed)))
                     << b.name << ": byte " << at << " set to " << int(v);

@@ -30,7 +30,8 @@ std::vector<std::uint32_t> pixelsOf(const Picture& p)
 {
     std::vector<std::uint32_t> out;
     for (int y = 0; y < p.height(); ++y)
-        for (int x = 0; x < p.width(); ++x) out.push_back(p.pixelAt(x, y));
+        for (int x = 0; x < p.width(); ++x)
+            out.push_back(p.pixelAt(x, y));
     return out;
 }
 
@@ -39,8 +40,7 @@ std::vector<std::uint32_t> pixelsOf(const Pnm& pnm)
     std::vector<std::uint32_t> out;
     for (std::size_t i = 0; i < static_cast<std::size_t>(pnm.width) * pnm.height; ++i) {
         const std::uint8_t* s = &pnm.samples[i * pnm.channels];
-        out.push_back(pnm.channels == 1 ? 0xff000000u | s[0] * 0x010101u
-                                        : 0xff000000u | s[0] << 16 | s[1] << 8 | s[2]);
+        out.push_back(pnm.channels == 1 ? 0xff000000u | s[0] * 0x010101u : 0xff000000u | s[0] << 16 | s[1] << 8 | s[2]);
     }
     return out;
 }
@@ -157,8 +157,8 @@ TEST(JpegDecode, ColourSpaceFollowsTheMarkers)
             for (int x = 0; x < card.width; ++x) {
                 const std::uint32_t p = picture.pixelAt(x, y);
                 const std::uint8_t* s = &card.samples[(static_cast<std::size_t>(y) * card.width + x) * 3];
-                error += std::abs(static_cast<int>(p >> 16 & 0xff) - s[0]) + std::abs(static_cast<int>(p >> 8 & 0xff) - s[1]) +
-                         std::abs(static_cast<int>(p & 0xff) - s[2]);
+                error += std::abs(static_cast<int>(p >> 16 & 0xff) - s[0]) +
+                         std::abs(static_cast<int>(p >> 8 & 0xff) - s[1]) + std::abs(static_cast<int>(p & 0xff) - s[2]);
             }
         EXPECT_LT(error / (card.width * card.height * 3), 8.0) << c.name;
     }
@@ -250,7 +250,8 @@ TEST(JpegDecode, DamagedStreamKeepsEarlyRowsAndReportsOnce)
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->message.find("JPEG"), std::string::npos) << error->message;
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < w; ++x) ASSERT_EQ(canvas.at(x, y), clean.pixelAt(x, y)) << x << "," << y;
+        for (int x = 0; x < w; ++x)
+            ASSERT_EQ(canvas.at(x, y), clean.pixelAt(x, y)) << x << "," << y;
 
     // Reported once: later draws succeed, draw the same, decode nothing.
     Canvas again(w, h, 0xff00ff00u);
@@ -267,11 +268,12 @@ TEST(JpegDecode, DamagedBeforeFirstRowDrawsNothing)
     // find the last SOS and rewrite its Ss byte.
     std::size_t lastSos = 0;
     for (std::size_t i = 0; i + 1 < stream.size(); ++i)
-        if (stream[i] == 0xFF && stream[i + 1] == 0xDA) lastSos = i;
+        if (stream[i] == 0xFF && stream[i + 1] == 0xDA)
+            lastSos = i;
     ASSERT_GT(lastSos, 0u);
     const std::size_t components = stream[lastSos + 4];
-    stream[lastSos + 5 + 2 * components] = 63;      // Ss
-    stream[lastSos + 5 + 2 * components + 1] = 1;   // Se
+    stream[lastSos + 5 + 2 * components] = 63;     // Ss
+    stream[lastSos + 5 + 2 * components + 1] = 1;  // Se
 
     const Picture picture = jpegPicture(stream);
     Canvas canvas(48, 48, 0xff00ff00u);
@@ -298,7 +300,8 @@ TEST(JpegHeader, ErrorsAtCreation)
     };
     Bytes noSof = good;
     for (std::size_t i = 0; i + 1 < noSof.size(); ++i)
-        if (noSof[i] == 0xFF && noSof[i + 1] == 0xC0) noSof[i + 1] = 0xCF;  // SOF15: lossless arithmetic
+        if (noSof[i] == 0xFF && noSof[i + 1] == 0xC0)
+            noSof[i + 1] = 0xCF;  // SOF15: lossless arithmetic
     Bytes huge = good;
     for (std::size_t i = 0; i + 8 < huge.size(); ++i)
         if (huge[i] == 0xFF && huge[i + 1] == 0xC0) {

@@ -16,7 +16,10 @@ using assets::Glyph;
 using assets::Picture;
 using assets::PictureFormat;
 
-Bytes smallBmp() { return makeBmp(3, 2, [](int x, int y) { return 0x102030u * (x + 1) + y; }); }
+Bytes smallBmp()
+{
+    return makeBmp(3, 2, [](int x, int y) { return 0x102030u * (x + 1) + y; });
+}
 Bytes smallJpeg() { return encodeJpeg(testCard(24, 16)); }
 Bytes smallPng() { return makePng(5, 4, std::vector<std::uint32_t>(20, 0x80ff0000u)); }
 
@@ -36,7 +39,7 @@ struct PictureCase {
     Bytes payload;
     PictureFormat format;  // when it reads
     int width, height;
-    std::string error;     // non-empty: reading fails with a message containing it
+    std::string error;  // non-empty: reading fails with a message containing it
 };
 void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
 
@@ -71,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"bmp_length_zero", bmpPayload({}), PictureFormat::Empty, 0, 0, ""},
         // Tags match exactly, letter case included; others give an empty
         // picture and the rest of the payload is ignored.
-        PictureCase{"tag_lower_case", tagged("tjpegimage", lengthPrefixed(smallJpeg())), PictureFormat::Empty, 0, 0, ""},
+        PictureCase{"tag_lower_case", tagged("tjpegimage", lengthPrefixed(smallJpeg())), PictureFormat::Empty, 0, 0,
+                    ""},
         PictureCase{"tag_unknown", tagged("TGIFImage", {0xde, 0xad}), PictureFormat::Empty, 0, 0, ""},
         PictureCase{"tag_prefix", tagged("TBitma", lengthPrefixed(smallBmp())), PictureFormat::Empty, 0, 0, ""},
         PictureCase{"tag_longer", tagged("TBitmapX", lengthPrefixed(smallBmp())), PictureFormat::Empty, 0, 0, ""},
@@ -80,12 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Truncation anywhere is an error that says what was cut.
         PictureCase{"no_bytes", {}, PictureFormat::Empty, 0, 0, "format tag length"},
         PictureCase{"tag_cut", cut(tagged("TJPEGImage", {}), 3), PictureFormat::Empty, 0, 0, "format tag"},
-        PictureCase{"length_cut", cut(tagged("TJPEGImage", {0, 0, 0, 0}), 2), PictureFormat::Empty, 0, 0, "JPEG length"},
+        PictureCase{"length_cut", cut(tagged("TJPEGImage", {0, 0, 0, 0}), 2), PictureFormat::Empty, 0, 0,
+                    "JPEG length"},
         PictureCase{"jpeg_stream_cut", cut(jpegPayload(smallJpeg()), 1), PictureFormat::Empty, 0, 0, "JPEG stream"},
         PictureCase{"bmp_file_cut", cut(bmpPayload(smallBmp()), 1), PictureFormat::Empty, 0, 0, "bitmap file"},
         PictureCase{"png_cut", cut(pngPayload(smallPng()), 5), PictureFormat::Empty, 0, 0, "PNG"},
         // A length far past the end must not be trusted.
-        PictureCase{"length_huge", tagged("TBitmap", {0xff, 0xff, 0xff, 0xff, 'B', 'M'}), PictureFormat::Empty, 0, 0, "bitmap file"},
+        PictureCase{"length_huge", tagged("TBitmap", {0xff, 0xff, 0xff, 0xff, 'B', 'M'}), PictureFormat::Empty, 0, 0,
+                    "bitmap file"},
         // The stream inside is checked too.
         PictureCase{"jpeg_garbage", jpegPayload({1, 2, 3, 4}), PictureFormat::Empty, 0, 0, "JPEG header"},
         PictureCase{"bmp_not_bm", bmpPayload({'M', 'B', 0, 0, 0, 0}), PictureFormat::Empty, 0, 0, "BM"}),

@@ -46,9 +46,9 @@ TEST(Resample, ShrinkingAveragesTheExactAreaCovered)
         std::vector<int> expected;
     };
     const Case cases[] = {
-        {4, 3, {15, 90, 165}},    // 0, 60, 120, 180 by thirds
-        {4, 2, {30, 150}},        // pairs
-        {3, 2, {20, 100}},        // 0, 60, 120: [0, 1.5) and [1.5, 3)
+        {4, 3, {15, 90, 165}},  // 0, 60, 120, 180 by thirds
+        {4, 2, {30, 150}},      // pairs
+        {3, 2, {20, 100}},      // 0, 60, 120: [0, 1.5) and [1.5, 3)
         {5, 4, {12, 84, 156, 228}},
     };
     for (const Case& c : cases) {
@@ -93,7 +93,8 @@ TEST(Resample, FlatPictureStaysFlatWithoutSeams)
             const auto out = resample(src, 20, 14, s[0], s[1]);
             ASSERT_EQ(out.size(), static_cast<std::size_t>(s[0] * s[1]));
             for (std::size_t i = 0; i < out.size(); ++i)
-                ASSERT_EQ(out[i], colour) << std::hex << colour << " at " << std::dec << s[0] << "x" << s[1] << " pixel " << i;
+                ASSERT_EQ(out[i], colour)
+                    << std::hex << colour << " at " << std::dec << s[0] << "x" << s[1] << " pixel " << i;
         }
     }
 }
@@ -103,7 +104,8 @@ TEST(Resample, SameSizeIsTheIdentity)
 {
     std::vector<std::uint32_t> src(9 * 6);
     for (std::size_t i = 0; i < src.size(); ++i)
-        src[i] = (static_cast<std::uint32_t>(i * 37 % 256) << 24) | static_cast<std::uint32_t>(i * 2654435761u & 0xffffff);
+        src[i] =
+            (static_cast<std::uint32_t>(i * 37 % 256) << 24) | static_cast<std::uint32_t>(i * 2654435761u & 0xffffff);
     const auto out = resample(src, 9, 6, 9, 6);
     for (std::size_t i = 0; i < src.size(); ++i)
         if (src[i] >> 24 != 0)

@@ -35,13 +35,14 @@ public:
     }
     ~Scratch()
     {
-        if (!dir_.empty()) std::system(("rm -rf '" + dir_ + "'").c_str());
+        if (!dir_.empty())
+            std::system(("rm -rf '" + dir_ + "'").c_str());
     }
     std::string write(const std::string& name, const Bytes& bytes) const
     {
         const std::string path = dir_ + "/" + name;
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path;
     }
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
@@ -56,9 +57,11 @@ ToolRun runTool(const Scratch& scratch, const std::string& args)
     const std::string command = std::string(PICTURE_TOOL) + " " + args + " 2>'" + errPath + "'";
     ToolRun run;
     FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
+    if (!pipe)
+        return run;
     std::uint8_t buffer[65536];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.insert(run.out.end(), buffer, buffer + n);
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        run.out.insert(run.out.end(), buffer, buffer + n);
     const int raw = pclose(pipe);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     std::ifstream errFile(errPath);
@@ -77,8 +80,10 @@ Bytes pam(int w, int h, bool alpha, const std::vector<std::uint32_t>& argb)
     const std::string header = pamHeader(w, h, alpha);
     Bytes out(header.begin(), header.end());
     for (std::uint32_t p : argb) {
-        out.insert(out.end(), {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p)});
-        if (alpha) out.push_back(static_cast<std::uint8_t>(p >> 24));
+        out.insert(out.end(), {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                               static_cast<std::uint8_t>(p)});
+        if (alpha)
+            out.push_back(static_cast<std::uint8_t>(p >> 24));
     }
     return out;
 }
@@ -100,7 +105,8 @@ TEST(PictureTool, DecodesFilesAndPayloadsToPam)
     const auto rgba = gradient(w, h, true);
     const auto rgb = gradient(w, h, false);
     std::vector<std::uint32_t> rgb24(rgb);
-    for (auto& p : rgb24) p &= 0xffffff;
+    for (auto& p : rgb24)
+        p &= 0xffffff;
     const Bytes bmp = makeBmpFrom(w, h, rgb24);
 
     struct Case {
@@ -136,7 +142,8 @@ TEST(PictureTool, JpegEqualsDjpeg)
         const std::string header = pamHeader(50, 37, false);
         ASSERT_GT(run.out.size(), header.size());
         EXPECT_EQ(std::string(run.out.begin(), run.out.begin() + static_cast<std::ptrdiff_t>(header.size())), header);
-        EXPECT_EQ(Bytes(run.out.begin() + static_cast<std::ptrdiff_t>(header.size()), run.out.end()), reference->samples);
+        EXPECT_EQ(Bytes(run.out.begin() + static_cast<std::ptrdiff_t>(header.size()), run.out.end()),
+                  reference->samples);
     }
 }
 
@@ -170,7 +177,8 @@ TEST(PictureTool, ExitStatusTellsTheCasesApart)
     };
     for (const Case& c : cases) {
         std::string args = c.args;
-        if (c.file) args += " '" + scratch.write(c.name, *c.file) + "'";
+        if (c.file)
+            args += " '" + scratch.write(c.name, *c.file) + "'";
         const ToolRun run = runTool(scratch, args);
         EXPECT_EQ(run.status, c.status) << c.name << ": " << run.err;
         EXPECT_NE(run.err.find(c.err), std::string::npos) << c.name << ": " << run.err;
@@ -181,14 +189,16 @@ TEST(PictureTool, ExitStatusTellsTheCasesApart)
 TEST(PictureTool, InfoReportsHeaderFactsWithoutDecoding)
 {
     Scratch scratch;
-    const ToolRun run = runTool(scratch, "info '" + scratch.write("p.jpg", encodeJpeg(testCard(20, 10), {.progressive = true})) + "'");
+    const ToolRun run =
+        runTool(scratch, "info '" + scratch.write("p.jpg", encodeJpeg(testCard(20, 10), {.progressive = true})) + "'");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(std::string(run.out.begin(), run.out.end()),
               "format=JPEG width=20 height=10 transparent=no greyscale=no several-scans=yes\n");
 
     auto glyph = [](int x, int y) { return (x + y) % 3 == 0 ? 0xf8ededu : 0x102030u; };
     const ToolRun g = runTool(scratch, "info '" + scratch.write("g.glyph", glyphPayload(makeBmp(4, 4, glyph))) + "'");
-    EXPECT_EQ(std::string(g.out.begin(), g.out.end()), "format=glyph width=4 height=4 transparent-colour=#F8EDED opaque-pixels=10\n");
+    EXPECT_EQ(std::string(g.out.begin(), g.out.end()),
+              "format=glyph width=4 height=4 transparent-colour=#F8EDED opaque-pixels=10\n");
 }
 
 }  // namespace

@@ -34,7 +34,9 @@ std::vector<Pattern> patterns(std::size_t size)
     std::vector<std::uint8_t> noise(size);
     for (auto& b : noise)
         b = static_cast<std::uint8_t>(random());
-    return {{"noise", noise}, {"zeros", std::vector<std::uint8_t>(size, 0)}, {"ones", std::vector<std::uint8_t>(size, 0xff)}};
+    return {{"noise", noise},
+            {"zeros", std::vector<std::uint8_t>(size, 0)},
+            {"ones", std::vector<std::uint8_t>(size, 0xff)}};
 }
 
 TEST(PngCrc32, MatchesZlibAtEveryLengthAndAlignment)

@@ -86,9 +86,9 @@ TEST(PngFilters, FourBytePixelRowsMeetEveryPredictorInput)
         std::vector<std::uint8_t> decoded(inputs / 4 * 8), prior(inputs / 4 * 8);
         for (std::uint32_t v = 0; v < inputs; ++v) {
             const std::size_t pair = v / 4 * 8, lane = v % 4;
-            decoded[pair + lane] = static_cast<std::uint8_t>(v);            // a
-            prior[pair + 4 + lane] = static_cast<std::uint8_t>(v >> 8);     // b
-            prior[pair + lane] = static_cast<std::uint8_t>(v >> 16);        // c
+            decoded[pair + lane] = static_cast<std::uint8_t>(v);         // a
+            prior[pair + 4 + lane] = static_cast<std::uint8_t>(v >> 8);  // b
+            prior[pair + lane] = static_cast<std::uint8_t>(v >> 16);     // c
             decoded[pair + 4 + lane] = static_cast<std::uint8_t>(v * 7 + 3);
         }
         auto row = filtered(filter, decoded, prior);

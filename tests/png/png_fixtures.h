@@ -19,8 +19,8 @@ struct Picture {
     int colourType = 6;
     int bitDepth = 8;
     bool interlaced = false;
-    Bytes palette;         // RGB triples
-    Bytes transparency;    // tRNS data as stored in the chunk
+    Bytes palette;       // RGB triples
+    Bytes transparency;  // tRNS data as stored in the chunk
     std::uint32_t seed = 1;
     std::vector<Bytes> rows;  // optional explicit rows
     int compressionLevel = 6;
@@ -35,11 +35,11 @@ Bytes encodeWithLibpng(Picture picture, int filters = -1);
 
 // Chunk-level assembly for crafted streams.
 Bytes signature();
-Bytes chunk(const std::string& type, const Bytes& data);            // length, type, data, CRC
-Bytes ihdrData(std::uint32_t w, std::uint32_t h, int depth, int colourType, int interlace = 0,
-               int compression = 0, int filter = 0);  // the 13 data bytes
-Bytes ihdr(std::uint32_t w, std::uint32_t h, int depth, int colourType, int interlace = 0,
-           int compression = 0, int filter = 0);
+Bytes chunk(const std::string& type, const Bytes& data);  // length, type, data, CRC
+Bytes ihdrData(std::uint32_t w, std::uint32_t h, int depth, int colourType, int interlace = 0, int compression = 0,
+               int filter = 0);  // the 13 data bytes
+Bytes ihdr(std::uint32_t w, std::uint32_t h, int depth, int colourType, int interlace = 0, int compression = 0,
+           int filter = 0);
 Bytes zlibCompress(const Bytes& raw, int level = 6);
 Bytes be32(std::uint32_t v);
 

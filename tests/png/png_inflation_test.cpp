@@ -125,12 +125,14 @@ std::vector<Case> cases(const std::string& name, const Source& s)
         {name + ": IDAT split in three, empty chunks between",
          s.with({cut(z, 0, 1), {}, cut(z, 1, n / 2), {}, cut(z, n / 2, n)}), true},
         {name + ": IDAT split inside the Adler-32", s.with({cut(z, 0, n - 2), cut(z, n - 2, n)}), true},
-        {name + ": a byte per IDAT", [&] {
+        {name + ": a byte per IDAT",
+         [&] {
              std::vector<Bytes> bytes;
              for (std::uint8_t b : z)
                  bytes.push_back({b});
              return s.with(bytes);
-         }(), true},
+         }(),
+         true},
         {name + ": image data beyond the last row", s.with(zSurplus), false},
         {name + ": image data beyond the last row, split",
          s.with({cut(zSurplus, 0, 5), cut(zSurplus, 5, zSurplus.size())}), false},
@@ -146,7 +148,12 @@ std::vector<Case> cases(const std::string& name, const Source& s)
         {name + ": filter type 5 on the last row", s.with(zlibCompress(lateFilter)), true},
         {name + ": filter type 7 on the first row", s.with(zlibCompress(firstFilter)), true},
         {name + ": damaged mid-stream", s.with(damaged), std::nullopt},
-        {name + ": damaged zlib header", s.with([&] { Bytes d = z; d[0] = 0x79; return d; }()), false},
+        {name + ": damaged zlib header", s.with([&] {
+             Bytes d = z;
+             d[0] = 0x79;
+             return d;
+         }()),
+         false},
     };
 }
 
@@ -163,10 +170,10 @@ std::vector<IdatChunk> idatChunks(const Bytes& png, std::vector<Chunk>& hold)
 TEST(PngInflation, WholeAndStreamedGiveTheSamePicturesAndErrors)
 {
     std::vector<Case> all;
-    for (auto [name, p] : {std::pair{"RGBA", picture(37, 23, 6, 8, false)},
-                           std::pair{"RGBA Adam7", picture(37, 23, 6, 8, true)},
-                           std::pair{"palette 4-bit Adam7", picture(19, 11, 3, 4, true)},
-                           std::pair{"RGB 16-bit", picture(13, 9, 2, 16, false)}}) {
+    for (auto [name, p] :
+         {std::pair{"RGBA", picture(37, 23, 6, 8, false)}, std::pair{"RGBA Adam7", picture(37, 23, 6, 8, true)},
+          std::pair{"palette 4-bit Adam7", picture(19, 11, 3, 4, true)},
+          std::pair{"RGB 16-bit", picture(13, 9, 2, 16, false)}}) {
         const auto more = cases(name, source(p));
         all.insert(all.end(), more.begin(), more.end());
     }

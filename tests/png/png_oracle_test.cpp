@@ -24,6 +24,7 @@ struct Case {
 
 // Grey keys are chosen in range for their depth; RGB keys at 8 bits have a
 // zero high byte, as the standard requires.
+// clang-format off
 const Case kCases[] = {
     {"grey1", 0, 1, 0, {}},           {"grey2", 0, 2, 0, {}},
     {"grey4", 0, 4, 0, {}},           {"grey8", 0, 8, 0, {}},
@@ -41,6 +42,7 @@ const Case kCases[] = {
     {"grey_alpha8", 4, 8, 0, {}},     {"grey_alpha16", 4, 16, 0, {}},
     {"rgba8", 6, 8, 0, {}},           {"rgba16", 6, 16, 0, {}},
 };
+// clang-format on
 
 struct Shape {
     const char* name;
@@ -100,8 +102,8 @@ TEST(PngOracle, EachFilterTypeMatchesLibpng)
     const struct {
         int colourType, bitDepth;
     } formats[] = {{6, 8}, {2, 8}, {2, 16}, {4, 8}, {0, 8}, {6, 16}};
-    const int filters[] = {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG, PNG_FILTER_PAETH,
-                           PNG_ALL_FILTERS};
+    const int filters[] = {PNG_FILTER_NONE, PNG_FILTER_SUB,   PNG_FILTER_UP,
+                           PNG_FILTER_AVG,  PNG_FILTER_PAETH, PNG_ALL_FILTERS};
     for (const auto& f : formats)
         for (int filter : filters) {
             SCOPED_TRACE("colour type " + std::to_string(f.colourType) + " depth " + std::to_string(f.bitDepth) +

@@ -26,6 +26,7 @@ Bytes rawRgbaRows(std::uint32_t w, std::uint32_t h, std::uint8_t filter = 0)
 
 std::vector<Chunk> baseChunks()
 {
+    // clang-format off
     return {
         {"IHDR", ihdrData(4, 3, 8, 6)},
         {"pHYs", {0, 0, 0x0b, 0x13, 0, 0, 0x0b, 0x13, 1}},
@@ -33,6 +34,7 @@ std::vector<Chunk> baseChunks()
         {"IDAT", zlibCompress(rawRgbaRows(4, 3))},
         {"IEND", {}},
     };
+    // clang-format on
 }
 
 // A palette picture: 2-bit, 3 entries, 5 × 2.
@@ -44,12 +46,14 @@ std::vector<Chunk> paletteChunks(std::uint8_t index = 2)
         raw.push_back(static_cast<std::uint8_t>(index << 6 | 1 << 4));  // pixels: index, 1, 0, 0
         raw.push_back(0);
     }
+    // clang-format off
     return {
         {"IHDR", ihdrData(5, 2, 2, 3)},
         {"PLTE", {255, 0, 0, 0, 255, 0, 0, 0, 255}},
         {"IDAT", zlibCompress(raw)},
         {"IEND", {}},
     };
+    // clang-format on
 }
 
 int indexOf(const std::vector<Chunk>& chunks, const std::string& type)
@@ -118,8 +122,11 @@ std::vector<Rejection> rejections()
         return joinChunks(chunks);
     };
     auto palette = paletteChunks();
-    const auto paletteWith = [&](const std::function<void(std::vector<Chunk>&)>& edit) { return edited(edit, palette); };
+    const auto paletteWith = [&](const std::function<void(std::vector<Chunk>&)>& edit) {
+        return edited(edit, palette);
+    };
 
+    // clang-format off
     return {
         {"wrong signature", badSignature, Fault::signature},
         {"empty stream", {}, Fault::truncated},
@@ -169,6 +176,7 @@ std::vector<Rejection> rejections()
         {"PLTE not whole entries", paletteWith([](auto& c) { c[1].data.pop_back(); }), Fault::badPalette},
         {"PLTE empty", paletteWith([](auto& c) { c[1].data.clear(); }), Fault::badPalette},
     };
+    // clang-format on
 }
 
 TEST(PngRejections, EachBrokenRuleHasItsFault)
@@ -214,7 +222,9 @@ std::vector<OddStream> oddStreams()
         return chunks;
     };
     auto palette = paletteChunks();
-    const auto paletteWith = [&](const std::function<void(std::vector<Chunk>&)>& edit) { return edited(edit, palette); };
+    const auto paletteWith = [&](const std::function<void(std::vector<Chunk>&)>& edit) {
+        return edited(edit, palette);
+    };
     const auto rgb = [](const std::function<void(std::vector<Chunk>&)>& edit) {
         return edited([&](auto& c) {
             Bytes rows;
@@ -232,6 +242,7 @@ std::vector<OddStream> oddStreams()
     keyword80.push_back(0);
     keyword80.push_back('x');
 
+    // clang-format off
     return {
         {"IEND with data", edited([](auto& c) { c.back().data = {0}; }), 1},
         {"image data one byte long", idat(zlibCompress(rawLong)), 0},
@@ -283,6 +294,7 @@ std::vector<OddStream> oddStreams()
              c.insert(c.begin() + 1, {{"tRNS", {0, 7, 0, 14, 0, 21}}, {"PLTE", {1, 2, 3}}});
          }), 0},
     };
+    // clang-format on
 }
 
 TEST(PngOddStreams, DisplayAsLibpngDisplaysThem)
@@ -342,7 +354,8 @@ TEST(PngRejections, MessagesSayWhatAndWhere)
     crc[idatOffset + 9] ^= 0x40;
     EXPECT_EQ(decode(crc).error().message, "PNG: CRC mismatch in chunk IDAT at offset " + std::to_string(idatOffset));
 
-    EXPECT_EQ(decode(withIhdr(0, 3, 8, 6)).error().message, "PNG: image width 0 outside 1..65535 in chunk IHDR at offset 8");
+    EXPECT_EQ(decode(withIhdr(0, 3, 8, 6)).error().message,
+              "PNG: image width 0 outside 1..65535 in chunk IHDR at offset 8");
     EXPECT_EQ(decode(insertedBefore("IDAT", {"ABCD", {}})).error().message,
               "PNG: unknown critical chunk ABCD in chunk ABCD at offset 79");
     EXPECT_EQ(decode(withIhdr(4, 3, 16, 3)).error().message,

@@ -92,7 +92,8 @@ TEST(PngStream, AncillaryChunksDoNotChangePixels)
                                    {"prVt", {9, 8, 7}},
                                    {"tEXt", {'T', 'i', 't', 'l', 'e', 0, 'V', 0xe9, 'l'}},
                                    {"tIME", {0x07, 0xea, 12, 16, 1, 2, 60}}});
-    with.insert(with.end() - 1, {{"zTXt", [] {
+    with.insert(with.end() - 1, {{"zTXt",
+                                  [] {
                                       Bytes d = {'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 0};
                                       const Bytes z = zlibCompress({'h', 'i', 0xb0});
                                       d.insert(d.end(), z.begin(), z.end());
@@ -176,7 +177,8 @@ TEST(PngStream, EveryBitFlipGivesAnErrorOrAPicture)
                     const auto image = decode(stream);
                     if (image.ok()) {
                         const auto& v = image.value();
-                        ASSERT_EQ(v.pixels.size(), static_cast<std::size_t>(v.width) * static_cast<std::size_t>(v.height));
+                        ASSERT_EQ(v.pixels.size(),
+                                  static_cast<std::size_t>(v.width) * static_cast<std::size_t>(v.height));
                     } else {
                         ASSERT_FALSE(image.error().message.empty());
                     }
@@ -207,8 +209,8 @@ long peakRssKb()
 // then ends early only ever holds the rows it really produced.
 TEST(PngStream, HugeDeclaredSizeDoesNotAllocateBeforeTheDataExists)
 {
-    const Bytes tiny = signature() + ihdr(65535, 65535, 8, 6) + chunk("IDAT", zlibCompress(Bytes(100, 0))) +
-                       chunk("IEND", {});
+    const Bytes tiny =
+        signature() + ihdr(65535, 65535, 8, 6) + chunk("IDAT", zlibCompress(Bytes(100, 0))) + chunk("IEND", {});
     const auto small = decode(tiny);
     ASSERT_FALSE(small.ok());
     EXPECT_EQ(faultOf(small.error()), Fault::tooLittleImageData);

@@ -72,18 +72,18 @@ struct CharacterRow {
 };
 // Written out apart from the program's table, so a wrong row there shows.
 const CharacterRow kCharacterRows[22] = {
-    {"BitBtn1", "Arvenel", true},    {"BitBtn2", "Nymbra", false},   {"BitBtn3", "Grimmard", false},
-    {"BitBtn4", "Liselle", false},   {"BitBtn5", "Salvek", false},   {"BitBtn6", "Mirel", false},
-    {"BitBtn7", "Tessaly", false},   {"BitBtn8", "Quenna", false},   {"BitBtn9", "Roderan", false},
-    {"BitBtn10", "Halcombe", false}, {"BitBtn11", "Zephrine", true}, {"BitBtn12", "Belisse", true},
-    {"BitBtn13", "Ashvane", true},   {"BitBtn14", "Brennic", false}, {"BitBtn15", "Odrec", false},
+    {"BitBtn1", "Arvenel", true},    {"BitBtn2", "Nymbra", false},    {"BitBtn3", "Grimmard", false},
+    {"BitBtn4", "Liselle", false},   {"BitBtn5", "Salvek", false},    {"BitBtn6", "Mirel", false},
+    {"BitBtn7", "Tessaly", false},   {"BitBtn8", "Quenna", false},    {"BitBtn9", "Roderan", false},
+    {"BitBtn10", "Halcombe", false}, {"BitBtn11", "Zephrine", true},  {"BitBtn12", "Belisse", true},
+    {"BitBtn13", "Ashvane", true},   {"BitBtn14", "Brennic", false},  {"BitBtn15", "Odrec", false},
     {"BitBtn16", "Fennick", false},  {"BitBtn17", "Carissel", false}, {"BitBtn18", "Morlane", false},
-    {"BitBtn19", "Vorcath", false},  {"BitBtn20", "Pellin", false},  {"BitBtn21", "Evrard", false},
+    {"BitBtn19", "Vorcath", false},  {"BitBtn20", "Pellin", false},   {"BitBtn21", "Evrard", false},
     {"BitBtn22", "Drusk", false},
 };
 
 // Controls that nothing ever hides.
-const char* const kAlwaysVisible[] = {"Image29", "背景",     "Image1",   "Image2",  "Image3",
+const char* const kAlwaysVisible[] = {"Image29",  "背景",     "Image1",   "Image2",  "Image3",
                                       "BitBtn23", "BitBtn25", "BitBtn26", "BitBtn28"};
 
 // One user action.
@@ -100,9 +100,7 @@ struct Action {
         case Kind::Click: s << "click " << nameOf(target); break;
         case Kind::DoubleClick: s << "double-click " << nameOf(target); break;
         case Kind::PressAndLeave: s << "press-and-leave " << nameOf(target); break;
-        case Kind::Key:
-            s << "key " << QKeySequence(QKeyCombination(mods, key)).toString().toStdString();
-            break;
+        case Kind::Key: s << "key " << QKeySequence(QKeyCombination(mods, key)).toString().toStdString(); break;
         }
         return s.str();
     }
@@ -237,8 +235,7 @@ public:
         if (closed_)
             answer = MessageAnswer::Cancelled;  // the quit request ended this wait
         --openBoxes_;
-        log_.push_back(std::string(openBoxes_ * 2, ' ') + "box " + title + " answered " +
-                       std::to_string(int(answer)));
+        log_.push_back(std::string(openBoxes_ * 2, ' ') + "box " + title + " answered " + std::to_string(int(answer)));
         yesToExit_ = answer == MessageAnswer::Yes;
         setActive(true);  // the box has gone; the window system activates the main window
         return answer;
@@ -297,9 +294,9 @@ private:
             a.kind = Action::Kind::PressAndLeave;
         } else {
             a.kind = Action::Kind::Key;
-            static const Qt::Key keys[] = {Qt::Key_Tab,    Qt::Key_Tab,   Qt::Key_Tab,    Qt::Key_Backtab,
-                                           Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,
-                                           Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space,  Qt::Key_Space,
+            static const Qt::Key keys[] = {Qt::Key_Tab,    Qt::Key_Tab,    Qt::Key_Tab,   Qt::Key_Backtab,
+                                           Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down,
+                                           Qt::Key_Return, Qt::Key_Enter,  Qt::Key_Space, Qt::Key_Space,
                                            Qt::Key_Return, Qt::Key_Escape, Qt::Key_A,     Qt::Key_F4};
             a.key = keys[rng_() % std::size(keys)];
             if (a.key == Qt::Key_Backtab)
@@ -392,11 +389,12 @@ private:
         const auto now = keyboard_->focused();
         const bool alt = a.mods & Qt::AltModifier, ctrl = a.mods & Qt::ControlModifier;
         const bool tab = (a.key == Qt::Key_Tab || a.key == Qt::Key_Backtab) && !alt && !ctrl;
-        const bool arrow = (a.key == Qt::Key_Left || a.key == Qt::Key_Right || a.key == Qt::Key_Up ||
-                            a.key == Qt::Key_Down) && !alt;
-        const bool clicks = before.focus && ((a.key == Qt::Key_Space && kDesign[*before.focus].kind != design::Kind::Panel) ||
-                                             ((a.key == Qt::Key_Return || a.key == Qt::Key_Enter) && !alt &&
-                                              kDesign[*before.focus].kind == design::Kind::BitBtn));
+        const bool arrow =
+            (a.key == Qt::Key_Left || a.key == Qt::Key_Right || a.key == Qt::Key_Up || a.key == Qt::Key_Down) && !alt;
+        const bool clicks =
+            before.focus && ((a.key == Qt::Key_Space && kDesign[*before.focus].kind != design::Kind::Panel) ||
+                             ((a.key == Qt::Key_Return || a.key == Qt::Key_Enter) && !alt &&
+                              kDesign[*before.focus].kind == design::Kind::BitBtn));
         auto count = [&](auto accept) {
             int n = 0;
             for (ControlId c : scene::tabOrder())
@@ -437,8 +435,8 @@ private:
         if (int(handlers_.size()) != openBoxes_)
             fail(name + " ran inside " + handlers_.back() + ", not from a user action");
         else if (action_.kind == Action::Kind::Key && (!focusBefore_ || *focusBefore_ != control))
-            fail(name + " ran on a key while " +
-                 (focusBefore_ ? nameOf(*focusBefore_) : std::string("no control")) + " had the focus");
+            fail(name + " ran on a key while " + (focusBefore_ ? nameOf(*focusBefore_) : std::string("no control")) +
+                 " had the focus");
         else if (action_.kind != Action::Kind::Key && !onScreen(control))
             fail(name + " ran on a click although its control is off screen");
         else if (action_.kind != Action::Kind::Key && kDesign[control].role == design::Role::CharacterButton &&
@@ -551,8 +549,8 @@ private:
         if (visible("BitBtn24") || visible("BitBtn27"))
             return "open panel with the poem or weapon button shown";
         if (!poems.empty()) {
-            if (poems.size() != 1 || !labels.empty() || !pictures.empty() || visible("Image15") ||
-                visible("Image34") || radiosShown || checkedCount)
+            if (poems.size() != 1 || !labels.empty() || !pictures.empty() || visible("Image15") || visible("Image34") ||
+                radiosShown || checkedCount)
                 return "poem view mixed with weapon content";
             return {};
         }
@@ -631,8 +629,7 @@ private:
                 fail(asker + " asked \"" + cap + "\" " + why + " (selected: " + (now.empty() ? "none" : now) + ")");
         };
         if (asker == "BitBtn23Click")
-            expect(cap == "退出确认" && buttons == MessageButtons::YesNo &&
-                       text == u"谢谢您的使用！  您确定要退出吗？",
+            expect(cap == "退出确认" && buttons == MessageButtons::YesNo && text == u"谢谢您的使用！  您确定要退出吗？",
                    "instead of the exit question");
         else if (asker == "BitBtn28Click")
             expect(cap == "作者记" && buttons == MessageButtons::Ok, "instead of the about box");

@@ -104,7 +104,8 @@ protected:
                 onDevice(QRect(d.left, d.top, doubled.width() / 2, doubled.height() / 2), ratio).size();
             const bool fits = covered == QSize(doubled.width(), doubled.height());
             const assets::Picture drawn = fits ? doubled : doubled.resampled(covered.width(), covered.height());
-            const Rect clip = Rect{control.x(), control.y(), control.width(), control.height()}.intersected(surface.bounds());
+            const Rect clip =
+                Rect{control.x(), control.y(), control.width(), control.height()}.intersected(surface.bounds());
             drawn.draw(surface, clip, control.x(), control.y());
         }
         return image;
@@ -277,10 +278,12 @@ TEST_F(RatioFixture, DoublesBegunEarlyPaintTheSameAsDoublesReadAtTheFirstPaint)
             doubleReads = 0;
             std::optional<scene::StartDoubles> begun;
             if (early)
-                begun.emplace([this](std::string_view key) {
-                    ++doubleReads;
-                    return doubles.payload(key);
-                }, assets::PayloadLifetime::Transient);
+                begun.emplace(
+                    [this](std::string_view key) {
+                        ++doubleReads;
+                        return doubles.payload(key);
+                    },
+                    assets::PayloadLifetime::Transient);
             const int readsBefore = doubleReads;
             buildWithDoubles(begun ? &*begun : nullptr);
             Shown shown;

@@ -82,12 +82,12 @@ TEST_F(SceneFixture, MakesEveryControlOfTheDesignInCreationOrder)
 TEST_F(SceneFixture, FocusChainFollowsTheTabOrder)
 {
     build();
-    const char* expected[] = {"BitBtn1",  "BitBtn2",  "BitBtn3",  "BitBtn4",  "BitBtn5",  "BitBtn6",
-                              "BitBtn7",  "BitBtn8",  "BitBtn9",  "BitBtn10", "BitBtn11", "BitBtn12",
-                              "BitBtn13", "BitBtn14", "BitBtn15", "BitBtn16", "BitBtn17", "BitBtn18",
-                              "BitBtn19", "BitBtn20", "BitBtn21", "BitBtn22", "BitBtn24", "BitBtn25",
-                              "Panel1",   "BitBtn26", "RadioButton1", "RadioButton2", "RadioButton3",
-                              "RadioButton4", "BitBtn23", "BitBtn27", "BitBtn28"};
+    const char* expected[] = {"BitBtn1",  "BitBtn2",  "BitBtn3",      "BitBtn4",      "BitBtn5",      "BitBtn6",
+                              "BitBtn7",  "BitBtn8",  "BitBtn9",      "BitBtn10",     "BitBtn11",     "BitBtn12",
+                              "BitBtn13", "BitBtn14", "BitBtn15",     "BitBtn16",     "BitBtn17",     "BitBtn18",
+                              "BitBtn19", "BitBtn20", "BitBtn21",     "BitBtn22",     "BitBtn24",     "BitBtn25",
+                              "Panel1",   "BitBtn26", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",
+                              "BitBtn23", "BitBtn27", "BitBtn28"};
     std::vector<std::string> chain;
     for (QWidget* w = window->nextInFocusChain(); w != window.get(); w = w->nextInFocusChain())
         chain.push_back(w->objectName().toStdString());
@@ -151,9 +151,8 @@ TEST_F(SceneFixture, GlyphsSitByThePlacementRuleOverTheFace)
         const char* button;
         QPoint offset;  // for a face border of b >= 1 on every side
     };
-    const Case cases[] = {{"BitBtn1", {8, 5}},     {"BitBtn22", {8, 5}},   {"BitBtn23", {1, 1}},
-                          {"BitBtn24", {-7, -1}},  {"BitBtn25", {7, 6}},   {"BitBtn26", {-9, -9}},
-                          {"BitBtn27", {-7, 1}}};
+    const Case cases[] = {{"BitBtn1", {8, 5}},  {"BitBtn22", {8, 5}},   {"BitBtn23", {1, 1}}, {"BitBtn24", {-7, -1}},
+                          {"BitBtn25", {7, 6}}, {"BitBtn26", {-9, -9}}, {"BitBtn27", {-7, 1}}};
     scene->show(id("Panel1"));
     for (const Case& c : cases) {
         auto* b = static_cast<scene::BitmapButton*>(widget(c.button));
@@ -228,12 +227,14 @@ TEST_F(SceneFixture, RadioClicksCheckOnceAndRunOnlyTheirOwnHandler)
     QTest::mouseClick(win, Qt::LeftButton, {}, at("RadioButton1"));  // already checked: nothing
     QTest::mouseClick(win, Qt::LeftButton, {}, at("RadioButton3"));
     QTest::mouseDClick(win, Qt::LeftButton, {}, at("RadioButton2"));  // acts as one click
-    EXPECT_EQ(handlerLog().calls, (std::vector<std::string>{"RadioButton1Click", "RadioButton3Click", "RadioButton2Click"}));
+    EXPECT_EQ(handlerLog().calls,
+              (std::vector<std::string>{"RadioButton1Click", "RadioButton3Click", "RadioButton2Click"}));
     for (const char* r : radios) {
         const bool expected = std::string_view(r) == "RadioButton2";
         EXPECT_EQ(scene->isChecked(id(r)), expected) << r;
         EXPECT_EQ(static_cast<QRadioButton*>(widget(r))->isChecked(), expected) << r;
-        EXPECT_EQ(widget(r)->focusPolicy() & Qt::TabFocus, expected ? Qt::TabFocus : 0) << r << ": tab stop only while checked";
+        EXPECT_EQ(widget(r)->focusPolicy() & Qt::TabFocus, expected ? Qt::TabFocus : 0)
+            << r << ": tab stop only while checked";
     }
 }
 
@@ -518,7 +519,8 @@ TEST_F(SceneFixture, BuildReportsTheFirstFailureInCreationOrder)
     const Case cases[] = {
         {{{"Image29.Picture", badPng(16)}, {"背景.Picture", badPng(400000)}}, nullptr, "Image29.Picture"},
         {{{"Image34.Picture", badPng(400000)}, {"Image1.Picture", SyntheticAssets::taggedLength("TBitmap", notBmp)}},
-         nullptr, "Image1.Picture"},
+         nullptr,
+         "Image1.Picture"},
         {{{"Image3.Picture", badPng(16)}}, "BitBtn7Click", "BitBtn7Click"},
         {{{"Mirel.Picture", badPng(16)}}, "BitBtn7Click", "Mirel.Picture"},
     };
@@ -534,12 +536,12 @@ TEST_F(SceneFixture, BuildReportsTheFirstFailureInCreationOrder)
             if (startedEarly)
                 started.emplace(scene::Scene::imagePayloads(local.source()), assets::PayloadLifetime::Transient);
             scene::ParentView parent(scene::ParentView::Backdrop::White);
-            auto made = scene::Scene::build(parent, local.source(),
-                                            [&](std::string_view name) -> scene::Handler {
-                                                return name == missing ? nullptr : recordingHandlers()(name);
-                                            },
-                                            host, {assets::PayloadLifetime::Transient, {},
-                                                   started ? &*started : nullptr});
+            auto made =
+                scene::Scene::build(parent, local.source(),
+                                    [&](std::string_view name) -> scene::Handler {
+                                        return name == missing ? nullptr : recordingHandlers()(name);
+                                    },
+                                    host, {assets::PayloadLifetime::Transient, {}, started ? &*started : nullptr});
             ASSERT_FALSE(made.ok()) << c.reported << (startedEarly ? ", started early" : "");
             EXPECT_NE(made.error().message.find(c.reported), std::string::npos) << made.error().message;
             for (const auto& [key, payload] : c.damaged) {
@@ -559,7 +561,7 @@ TEST_F(SceneFixture, GlyphsMadeByTheEarlyBatchKeepTheCreationOrder)
 {
     const auto brokenGlyph = [] {
         auto file = SyntheticAssets::bmpFile(50, 50, 0, 0);
-        file[0] = 'X';  // not a bitmap file
+        file[0] = 'X';                                    // not a bitmap file
         std::vector<std::uint8_t> p(4 + file.size(), 0);  // the glyph's length, then its file
         p[0] = static_cast<std::uint8_t>(file.size());
         p[1] = static_cast<std::uint8_t>(file.size() >> 8);
@@ -583,8 +585,8 @@ TEST_F(SceneFixture, GlyphsMadeByTheEarlyBatchKeepTheCreationOrder)
         for (const auto& [key, payload] : c.damaged)
             local.replace(key, payload);
         const std::string missing = c.missingHandler ? c.missingHandler : "";
-        scene::PictureBatch started(scene::Scene::imagePayloads(local.source()), assets::PayloadLifetime::Transient,
-                                    {}, scene::Scene::glyphPayloads(local.source()));
+        scene::PictureBatch started(scene::Scene::imagePayloads(local.source()), assets::PayloadLifetime::Transient, {},
+                                    scene::Scene::glyphPayloads(local.source()));
         scene::ParentView parent(scene::ParentView::Backdrop::White);
         auto made = scene::Scene::build(parent, local.source(),
                                         [&](std::string_view name) -> scene::Handler {
@@ -602,13 +604,14 @@ TEST_F(SceneFixture, GlyphsMadeByTheEarlyBatchKeepTheCreationOrder)
     ASSERT_TRUE(plain.ok()) << plain.error().message;
     std::atomic<int> batchReleases{0};
     int buildReleases = 0;
-    scene::PictureBatch started(scene::Scene::imagePayloads(assets.source()), assets::PayloadLifetime::Transient,
-                                [&batchReleases] { ++batchReleases; }, scene::Scene::glyphPayloads(assets.source()));
+    scene::PictureBatch started(
+        scene::Scene::imagePayloads(assets.source()), assets::PayloadLifetime::Transient,
+        [&batchReleases] { ++batchReleases; }, scene::Scene::glyphPayloads(assets.source()));
     scene::ParentView parent(scene::ParentView::Backdrop::White);
     parent.resize(1024, 647);
-    auto made = scene::Scene::build(parent, assets.source(), recordingHandlers(), host,
-                                    {assets::PayloadLifetime::Transient, [&buildReleases] { ++buildReleases; },
-                                     &started});
+    auto made =
+        scene::Scene::build(parent, assets.source(), recordingHandlers(), host,
+                            {assets::PayloadLifetime::Transient, [&buildReleases] { ++buildReleases; }, &started});
     ASSERT_TRUE(made.ok()) << made.error().message;
     EXPECT_EQ(batchReleases, 1);
     EXPECT_EQ(buildReleases, 1) << "no glyph is read while the window is made";
@@ -641,11 +644,12 @@ TEST_F(SceneFixture, ABatchDroppedUntakenStopsItsThreads)
 TEST_F(SceneFixture, AMissingHandlerIsAnErrorOfTheDesign)
 {
     scene::ParentView parent(scene::ParentView::Backdrop::White);
-    auto made = scene::Scene::build(parent, assets.source(),
-                                    [](std::string_view name) -> scene::Handler {
-                                        return name == "BitBtn7Click" ? nullptr : recordingHandlers()(name);
-                                    },
-                                    host);
+    auto made = scene::Scene::build(
+        parent, assets.source(),
+        [](std::string_view name) -> scene::Handler {
+            return name == "BitBtn7Click" ? nullptr : recordingHandlers()(name);
+        },
+        host);
     ASSERT_FALSE(made.ok());
     EXPECT_NE(made.error().message.find("BitBtn7Click"), std::string::npos);
 }

@@ -11,8 +11,7 @@ namespace vm::testing {
 using design::kDesign;
 using design::Kind;
 
-FakeScene::FakeScene()
-    : visible_(kDesign.size()), checked_(kDesign.size(), false)
+FakeScene::FakeScene() : visible_(kDesign.size()), checked_(kDesign.size(), false)
 {
     for (std::size_t i = 0; i < kDesign.size(); ++i)
         visible_[i] = kDesign[i].visibleAtStart;
@@ -55,8 +54,7 @@ void FakeScene::setChecked(ControlId id, bool value)
     runHandlerOf(id);
 }
 
-MessageAnswer FakeScene::messageBox(const std::u16string& text, const std::u16string& caption,
-                                    MessageButtons buttons)
+MessageAnswer FakeScene::messageBox(const std::u16string& text, const std::u16string& caption, MessageButtons buttons)
 {
     const int index = static_cast<int>(boxes_.size());
     boxes_.push_back({text, caption, buttons});

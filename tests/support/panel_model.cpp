@@ -81,14 +81,14 @@ std::variant<PanelState, std::string> readPanel(const FakeScene& scene)
     for (int slot = 1; slot <= 4; ++slot)
         if (scene.checked(kSlotRadio[slot - 1]))
             checkedSlots.push_back(slot);
-    const bool radiosVisible = scene.flag("RadioButton1") && scene.flag("RadioButton2") &&
-                               scene.flag("RadioButton3") && scene.flag("RadioButton4");
+    const bool radiosVisible = scene.flag("RadioButton1") && scene.flag("RadioButton2") && scene.flag("RadioButton3") &&
+                               scene.flag("RadioButton4");
     const bool radiosHidden = !scene.flag("RadioButton1") && !scene.flag("RadioButton2") &&
                               !scene.flag("RadioButton3") && !scene.flag("RadioButton4");
     const bool buttonsShown = scene.flag("BitBtn24") && scene.flag("BitBtn27");
     const bool buttonsHidden = !scene.flag("BitBtn24") && !scene.flag("BitBtn27");
-    const std::string seen = "; poems: " + joined(poems) + "; labels: " + joined(labels) +
-                             "; pictures: " + joined(pictures);
+    const std::string seen =
+        "; poems: " + joined(poems) + "; labels: " + joined(labels) + "; pictures: " + joined(pictures);
 
     if (!scene.flag("Image3") || !scene.flag("BitBtn26"))
         return "the return button or its underlay lost its flag";

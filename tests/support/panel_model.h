@@ -29,8 +29,7 @@ inline const std::array<WeaponNames, 4> kWeaponNames = {{
 }};
 
 // Radio button of slot 1..4 (index slot - 1): the numbers run bottom-up.
-inline const std::array<std::string, 4> kSlotRadio = {"RadioButton4", "RadioButton3", "RadioButton2",
-                                                      "RadioButton1"};
+inline const std::array<std::string, 4> kSlotRadio = {"RadioButton4", "RadioButton3", "RadioButton2", "RadioButton1"};
 
 enum class PanelView { Closed, Poem, Weapon };
 

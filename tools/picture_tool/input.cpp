@@ -13,10 +13,12 @@ std::string lowerExtension(std::string_view path)
 {
     const auto slash = path.find_last_of('/');
     const auto dot = path.find_last_of('.');
-    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return {};
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+        return {};
     std::string ext(path.substr(dot + 1));
     for (char& c : ext)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     return ext;
 }
 
@@ -28,31 +30,38 @@ void appendTag(std::vector<std::uint8_t>& out, std::string_view tag)
 
 void appendLength(std::vector<std::uint8_t>& out, std::size_t length)
 {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(length >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<std::uint8_t>(length >> (8 * i)));
 }
 
 }  // namespace
 
 std::optional<InputKind> kindFromName(std::string_view name)
 {
+    // clang-format off
     if (name == "png") return InputKind::PngFile;
     if (name == "bmp") return InputKind::BmpFile;
     if (name == "jpeg" || name == "jpg") return InputKind::JpegFile;
     if (name == "picture") return InputKind::PicturePayload;
     if (name == "glyph") return InputKind::GlyphPayload;
+    // clang-format on
     return std::nullopt;
 }
 
 InputKind detectKind(std::string_view path, const std::vector<std::uint8_t>& bytes)
 {
     const std::string ext = lowerExtension(path);
-    if (ext == "png") return InputKind::PngFile;
-    if (ext == "bmp") return InputKind::BmpFile;
-    if (ext == "jpg" || ext == "jpeg") return InputKind::JpegFile;
+    if (ext == "png")
+        return InputKind::PngFile;
+    if (ext == "bmp")
+        return InputKind::BmpFile;
+    if (ext == "jpg" || ext == "jpeg")
+        return InputKind::JpegFile;
     if (bytes.size() >= 4) {
-        const std::size_t length = std::size_t{bytes[0]} | std::size_t{bytes[1]} << 8 |
-                                   std::size_t{bytes[2]} << 16 | std::size_t{bytes[3]} << 24;
-        if (length == bytes.size() - 4) return InputKind::GlyphPayload;
+        const std::size_t length = std::size_t{bytes[0]} | std::size_t{bytes[1]} << 8 | std::size_t{bytes[2]} << 16 |
+                                   std::size_t{bytes[3]} << 24;
+        if (length == bytes.size() - 4)
+            return InputKind::GlyphPayload;
     }
     return InputKind::PicturePayload;
 }
@@ -60,7 +69,8 @@ InputKind detectKind(std::string_view path, const std::vector<std::uint8_t>& byt
 Result<std::vector<std::uint8_t>> readFile(const std::string& path)
 {
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return Error{std::strerror(errno)};
+    if (!file)
+        return Error{std::strerror(errno)};
     std::vector<std::uint8_t> bytes;
     std::uint8_t buffer[65536];
     std::size_t n;
@@ -73,7 +83,8 @@ Result<std::vector<std::uint8_t>> readFile(const std::string& path)
     }
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
-    if (failed) return Error{"read error"};
+    if (failed)
+        return Error{"read error"};
     return bytes;
 }
 
@@ -81,9 +92,7 @@ std::vector<std::uint8_t> asPayload(InputKind kind, const std::vector<std::uint8
 {
     std::vector<std::uint8_t> payload;
     switch (kind) {
-    case InputKind::PngFile:
-        appendTag(payload, "TPngImage");
-        break;
+    case InputKind::PngFile: appendTag(payload, "TPngImage"); break;
     case InputKind::BmpFile:
         appendTag(payload, "TBitmap");
         appendLength(payload, file.size());
@@ -93,8 +102,7 @@ std::vector<std::uint8_t> asPayload(InputKind kind, const std::vector<std::uint8
         appendLength(payload, file.size());
         break;
     case InputKind::PicturePayload:
-    case InputKind::GlyphPayload:
-        break;  // already a payload
+    case InputKind::GlyphPayload: break;  // already a payload
     }
     payload.insert(payload.end(), file.begin(), file.end());
     return payload;

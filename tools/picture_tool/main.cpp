@@ -83,19 +83,23 @@ const char* formatName(PictureFormat format)
 int runGlyph(bool decode, const std::string& path, const std::vector<std::uint8_t>& payload)
 {
     auto glyph = Glyph::fromPayload(payload);
-    if (!glyph) return badInput(path, glyph.error().message);
+    if (!glyph)
+        return badInput(path, glyph.error().message);
     const Glyph& g = glyph.value();
-    if (g.isEmpty()) return empty(path);
+    if (g.isEmpty())
+        return empty(path);
     if (!decode) {
         int opaque = 0;
         for (int y = 0; y < g.height(); ++y)
-            for (int x = 0; x < g.width(); ++x) opaque += g.isOpaqueAt(x, y);
+            for (int x = 0; x < g.width(); ++x)
+                opaque += g.isOpaqueAt(x, y);
         std::printf("format=glyph width=%d height=%d transparent-colour=#%06X opaque-pixels=%d\n", g.width(),
                     g.height(), static_cast<unsigned>(g.transparentColor()), opaque);
         return kExitOk;
     }
     auto readRow = [&](int y, std::uint32_t* out) {
-        for (int x = 0; x < g.width(); ++x) out[x] = g.pixelAt(x, y);
+        for (int x = 0; x < g.width(); ++x)
+            out[x] = g.pixelAt(x, y);
     };
     if (!vm::tool::writePam(stdout, g.width(), g.height(), false, readRow))
         return badInput("standard output", std::strerror(errno));
@@ -105,9 +109,11 @@ int runGlyph(bool decode, const std::string& path, const std::vector<std::uint8_
 int runPicture(bool decode, const std::string& path, const std::vector<std::uint8_t>& payload)
 {
     auto picture = Picture::fromPayload(payload);
-    if (!picture) return badInput(path, picture.error().message);
+    if (!picture)
+        return badInput(path, picture.error().message);
     const Picture& p = picture.value();
-    if (p.isEmpty()) return empty(path);
+    if (p.isEmpty())
+        return empty(path);
     if (!decode) {
         std::printf("format=%s width=%d height=%d transparent=%s", formatName(p.format()), p.width(), p.height(),
                     p.isTransparent() ? "yes" : "no");
@@ -117,7 +123,8 @@ int runPicture(bool decode, const std::string& path, const std::vector<std::uint
         std::printf("\n");
         return kExitOk;
     }
-    if (auto error = p.decode()) return badInput(path, error->message);
+    if (auto error = p.decode())
+        return badInput(path, error->message);
     if (!vm::tool::writePam(stdout, p.width(), p.height(), p.isTransparent(),
                             [&](int y, std::uint32_t* out) { p.readRow(y, out); }))
         return badInput("standard output", std::strerror(errno));
@@ -132,30 +139,37 @@ int main(int argc, char** argv)
         std::fputs(kUsage, stdout);
         return kExitOk;
     }
-    if (argc < 2) return usageError("no command");
+    if (argc < 2)
+        return usageError("no command");
     const std::string_view command = argv[1];
-    if (command != "decode" && command != "info") return usageError("unknown command '" + std::string(command) + "'");
+    if (command != "decode" && command != "info")
+        return usageError("unknown command '" + std::string(command) + "'");
 
     std::optional<InputKind> forced;
     std::optional<std::string> path;
     for (int i = 2; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--as") {
-            if (++i == argc) return usageError("--as needs a kind");
+            if (++i == argc)
+                return usageError("--as needs a kind");
             forced = vm::tool::kindFromName(argv[i]);
-            if (!forced) return usageError("unknown kind '" + std::string(argv[i]) + "'");
+            if (!forced)
+                return usageError("unknown kind '" + std::string(argv[i]) + "'");
         } else if (!path && (arg.empty() || arg[0] != '-')) {
             path = std::string(arg);
         } else {
             return usageError("unexpected argument '" + std::string(arg) + "'");
         }
     }
-    if (!path) return usageError("no FILE");
+    if (!path)
+        return usageError("no FILE");
 
     auto bytes = vm::tool::readFile(*path);
-    if (!bytes) return badInput(*path, bytes.error().message);
+    if (!bytes)
+        return badInput(*path, bytes.error().message);
     const InputKind kind = forced ? *forced : vm::tool::detectKind(*path, bytes.value());
     const bool decode = command == "decode";
-    if (kind == InputKind::GlyphPayload) return runGlyph(decode, *path, bytes.value());
+    if (kind == InputKind::GlyphPayload)
+        return runGlyph(decode, *path, bytes.value());
     return runPicture(decode, *path, vm::tool::asPayload(kind, bytes.value()));
 }

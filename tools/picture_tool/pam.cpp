@@ -12,7 +12,8 @@ bool writePam(std::FILE* out, int width, int height, bool withAlpha,
     const std::string header = "P7\nWIDTH " + std::to_string(width) + "\nHEIGHT " + std::to_string(height) +
                                "\nDEPTH " + std::to_string(depth) + "\nMAXVAL 255\nTUPLTYPE " +
                                (withAlpha ? "RGB_ALPHA" : "RGB") + "\nENDHDR\n";
-    if (std::fwrite(header.data(), 1, header.size(), out) != header.size()) return false;
+    if (std::fwrite(header.data(), 1, header.size(), out) != header.size())
+        return false;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width));
     std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * depth);
     for (int y = 0; y < height; ++y) {
@@ -22,9 +23,11 @@ bool writePam(std::FILE* out, int width, int height, bool withAlpha,
             *p++ = static_cast<std::uint8_t>(v >> 16);
             *p++ = static_cast<std::uint8_t>(v >> 8);
             *p++ = static_cast<std::uint8_t>(v);
-            if (withAlpha) *p++ = static_cast<std::uint8_t>(v >> 24);
+            if (withAlpha)
+                *p++ = static_cast<std::uint8_t>(v >> 24);
         }
-        if (std::fwrite(row.data(), 1, row.size(), out) != row.size()) return false;
+        if (std::fwrite(row.data(), 1, row.size(), out) != row.size())
+            return false;
     }
     return std::fflush(out) == 0;
 }

@@ -54,7 +54,8 @@ void flowingBack(QPainter& p, const Look& l, bool wavy)
     // Strand lines.
     p.setPen(QPen(withAlpha(colourHair(l).darker(170), 120), 1.4));
     for (int i = -3; i <= 3; ++i) {
-        if (i == 0) continue;
+        if (i == 0)
+            continue;
         QPainterPath s;
         s.moveTo(i * 12, 40);
         s.quadTo(i * 22, 150, i * 27, 250);
@@ -138,7 +139,8 @@ void wavyLocks(QPainter& p, const Look& l) { flowingLocks(p, l, 16); }
 void plaitsInFront(QPainter& p, const Look& look)
 {
     const Body b = bodyOf(look);
-    for (int s : {-1, 1}) braid(p, look, QPointF(s * 52, 30), QPointF(s * (b.shoulder * 0.6), 240), 24, 8);
+    for (int s : {-1, 1})
+        braid(p, look, QPointF(s * 52, 30), QPointF(s * (b.shoulder * 0.6), 240), 24, 8);
 }
 
 void braidInFront(QPainter& p, const Look& look)
@@ -149,8 +151,8 @@ void braidInFront(QPainter& p, const Look& look)
 
 struct HairStyle {
     BackHair variant;
-    Painter back;    // behind the head and body; null for none
-    Painter locks;   // over the shoulders, under the face; null for none
+    Painter back;   // behind the head and body; null for none
+    Painter locks;  // over the shoulders, under the face; null for none
 };
 
 constexpr std::array<HairStyle, kVariantCount<BackHair>> kHairStyles = {{
@@ -171,12 +173,14 @@ static_assert(paintersCoverEveryVariant(kHairStyles));
 
 void paintBackHair(QPainter& p, const Look& look)
 {
-    if (const Painter paint = rowOf(kHairStyles, look.back).back) paint(p, look);
+    if (const Painter paint = rowOf(kHairStyles, look.back).back)
+        paint(p, look);
 }
 
 void paintFrontLocks(QPainter& p, const Look& look)
 {
-    if (const Painter paint = rowOf(kHairStyles, look.back).locks) paint(p, look);
+    if (const Painter paint = rowOf(kHairStyles, look.back).locks)
+        paint(p, look);
 }
 
 }  // namespace vm::forge::figart

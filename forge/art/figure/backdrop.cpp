@@ -154,7 +154,8 @@ void rooftops(QPainter& p, Rng& rng, const Look& look, const Frame& f)
         const double x = rng.range(0, w), y = h * rng.range(0.58, 0.78), s = rng.range(60, 120);
         roof(p, x, y, s, mix(c, haze, 0.4));
     }
-    for (int k = 0; k < 5; ++k) roof(p, w * (k + 0.3) / 4.5, h * rng.range(0.78, 0.86), rng.range(110, 160), c);
+    for (int k = 0; k < 5; ++k)
+        roof(p, w * (k + 0.3) / 4.5, h * rng.range(0.78, 0.86), rng.range(110, 160), c);
     // Lit windows.
     p.setPen(Qt::NoPen);
     for (int k = 0; k < 12; ++k) {
@@ -523,7 +524,8 @@ void paintBackdrop(QPainter& p, const Look& look, double width, double height, b
     p.save();
     sky(p, look, f);
     if (detail) {
-        if (const LightPainter light = rowOf(kLights, look.scene.celestial).paint) light(p, look, f);
+        if (const LightPainter light = rowOf(kLights, look.scene.celestial).paint)
+            light(p, look, f);
         rowOf(kScenery, look.scene.far).paint(p, rng, look, f);
     }
     // The light that sets the figure off from its world.
@@ -537,7 +539,8 @@ void paintParticles(QPainter& p, const Look& look, double width, double height)
     const Frame f{width, height, 0, 0};
     p.save();
     p.setPen(Qt::NoPen);
-    if (const ScenePainter drift = rowOf(kDrifts, look.scene.particles).paint) drift(p, rng, look, f);
+    if (const ScenePainter drift = rowOf(kDrifts, look.scene.particles).paint)
+        drift(p, rng, look, f);
     p.restore();
 }
 

@@ -69,8 +69,8 @@ QImage paintCharacterGlyph(std::string_view button, int scale)
             }
         }
     if (count[static_cast<size_t>(best)] > kMaxKeyed * area)
-        throw std::runtime_error("painter: no rare grey for the transparent colour of " +
-                                 std::string(button) + ".Glyph");
+        throw std::runtime_error("painter: no rare grey for the transparent colour of " + std::string(button) +
+                                 ".Glyph");
     glyph.setPixel(corner, qRgb(best, best, best));
     return glyph;
 }

@@ -58,8 +58,7 @@ void drawShape(QPainter& p, const Look& look, const QPainterPath& path, const QB
 
 // Crossed collar of a robe: the left panel over the right, showing the inner
 // garment in the V.
-void crossCollar(QPainter& p, const Look& look, const Body& b, const QColor& inner, const QColor& band,
-                 double depth)
+void crossCollar(QPainter& p, const Look& look, const Body& b, const QColor& inner, const QColor& band, double depth)
 {
     QPainterPath v;
     v.moveTo(-b.neck - 8, 70);
@@ -220,7 +219,8 @@ void highCoat(QPainter& p, const Look& look, const Body& b)
     p.drawLine(QPointF(-4, 86), QPointF(-4, kBottom));
     p.setPen(inkPen(look, 1.2));
     p.setBrush(trim.lighter(120));
-    for (int k = 0; k < 4; ++k) p.drawEllipse(QPointF(-4, 120 + k * 46), 5, 5);
+    for (int k = 0; k < 4; ++k)
+        p.drawEllipse(QPointF(-4, 120 + k * 46), 5, 5);
     sash(p, look, b, 264, 16, second.darker(130), false);
 }
 
@@ -414,7 +414,8 @@ void regal(QPainter& p, const Look& look, const Body& b)
     // Gold embroidery down the front.
     p.setPen(QPen(trim, 2));
     p.setBrush(Qt::NoBrush);
-    for (int k = 0; k < 5; ++k) p.drawEllipse(QPointF(-34, 230 + k * 40), 8, 8);
+    for (int k = 0; k < 5; ++k)
+        p.drawEllipse(QPointF(-34, 230 + k * 40), 8, 8);
     fur(p, look, b, look.sex == Sex::Female ? second.lighter(105) : QColor(236, 232, 224));
     // Brooch.
     p.setPen(inkPen(look, 1.4));
@@ -446,7 +447,6 @@ constexpr std::array<Costume, kVariantCount<Outfit>> kCostumes = {{
 static_assert(paintersCoverEveryVariant(kCostumes));
 
 }  // namespace
-
 
 void paintNeck(QPainter& p, const Look& look)
 {

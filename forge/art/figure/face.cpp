@@ -74,12 +74,12 @@ void grinningMouth(QPainter& p, const Look& look, double y, const MouthCurve&)
 
 struct Mien {
     Expression variant;
-    double open;        // how far the eyes open, 1 = wide
-    double lift;        // extra raise of the eyes' outer corners
-    double browInner;   // brow drop at the nose end
-    double browOuter;   // brow drop at the temple end
+    double open;       // how far the eyes open, 1 = wide
+    double lift;       // extra raise of the eyes' outer corners
+    double browInner;  // brow drop at the nose end
+    double browOuter;  // brow drop at the temple end
     MouthPainter mouth;
-    MouthCurve curve;   // for the curved mouths
+    MouthCurve curve;  // for the curved mouths
 };
 
 constexpr std::array<Mien, kVariantCount<Expression>> kMiens = {{
@@ -256,7 +256,8 @@ void skinShading(QPainter& p, const Look& look, const QPainterPath& face)
         }
         if (look.age >= 50) {
             p.drawLine(QPointF(-14, -26), QPointF(14, -26));
-            for (int s : {-1, 1}) p.drawLine(QPointF(s * 38, 10), QPointF(s * 44, 14));
+            for (int s : {-1, 1})
+                p.drawLine(QPointF(s * 38, 10), QPointF(s * 44, 14));
         }
     }
     p.restore();
@@ -291,7 +292,8 @@ void paintHeadAndFace(QPainter& p, const Look& look)
     // Ears, half hidden by the face outline.
     p.setPen(inkPen(look, 1.8));
     p.setBrush(skin.darker(106));
-    for (int s : {-1, 1}) p.drawEllipse(QPointF(s * 50, 8), 9, 15);
+    for (int s : {-1, 1})
+        p.drawEllipse(QPointF(s * 50, 8), 9, 15);
 
     const QPainterPath face = facePath(look);
     QRadialGradient g(QPointF(-14, -6), 88);

@@ -175,12 +175,14 @@ static_assert(paintersCoverEveryVariant(kMarks));
 
 void paintBeard(QPainter& p, const Look& look, const QPainterPath& face)
 {
-    if (const BeardPainter paint = rowOf(kBeards, look.beard).paint) paint(p, look, face);
+    if (const BeardPainter paint = rowOf(kBeards, look.beard).paint)
+        paint(p, look, face);
 }
 
 void paintMark(QPainter& p, const Look& look)
 {
-    if (const MarkPainter paint = rowOf(kMarks, look.mark).paint) paint(p, look);
+    if (const MarkPainter paint = rowOf(kMarks, look.mark).paint)
+        paint(p, look);
 }
 
 }  // namespace vm::forge::figart

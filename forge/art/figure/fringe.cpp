@@ -35,7 +35,8 @@ using ShapeOf = FringeShape (*)(Rng&);
 FringeShape blunt(Rng& rng)
 {
     FringeShape s{{}, -13, 72, 0, 0};
-    for (int i = 0; i <= 8; ++i) s.tips.push_back({-50 + 12.5 * i, -9 + rng.range(-1.5, 1.5)});
+    for (int i = 0; i <= 8; ++i)
+        s.tips.push_back({-50 + 12.5 * i, -9 + rng.range(-1.5, 1.5)});
     return s;
 }
 
@@ -52,14 +53,16 @@ FringeShape swept(Rng&)
 FringeShape spiky(Rng& rng)
 {
     FringeShape s{{}, -36, 16, 4, 26};
-    for (int i = 0; i <= 6; ++i) s.tips.push_back({-54 + 18.0 * i, -6 + rng.range(-8, 6)});
+    for (int i = 0; i <= 6; ++i)
+        s.tips.push_back({-54 + 18.0 * i, -6 + rng.range(-8, 6)});
     return s;
 }
 
 FringeShape messy(Rng& rng)
 {
     FringeShape s{{}, -32, 20, -3, 12};
-    for (int i = 0; i <= 7; ++i) s.tips.push_back({-54 + 15.4 * i, -12 + rng.range(-8, 8)});
+    for (int i = 0; i <= 7; ++i)
+        s.tips.push_back({-54 + 15.4 * i, -12 + rng.range(-8, 8)});
     return s;
 }
 
@@ -100,7 +103,8 @@ QPainterPath capPath(Rng& rng, const FringeShape& shape)
     cap.arcTo(QRectF(-59, -84, 118, 136), 180, -180);  // over the top to (59, -16)
     for (int i = static_cast<int>(tips.size()) - 1; i >= 0; --i) {
         const Tip t = tips[static_cast<size_t>(i)];
-        const double nx = i + 1 < static_cast<int>(tips.size()) ? (t.x + tips[static_cast<size_t>(i) + 1].x) / 2 : t.x + 6;
+        const double nx =
+            i + 1 < static_cast<int>(tips.size()) ? (t.x + tips[static_cast<size_t>(i) + 1].x) / 2 : t.x + 6;
         const QPointF n(nx, shape.notch + rng.range(-3, 3));
         cap.lineTo(n);
         cap.quadTo(QPointF((n.x() + t.x) / 2 + shape.sweep, (n.y() + t.y) / 2), QPointF(t.x, t.y));
@@ -146,14 +150,17 @@ void capShine(QPainter& p, const Look& l, const QPainterPath& cap, const FringeS
 void paintFrontHair(QPainter& p, const Look& look)
 {
     const ShapeOf shapeOf = rowOf(kFringes, look.fringe).shape;
-    if (!shapeOf) return;
+    if (!shapeOf)
+        return;
     // Every random draw of the fringe comes from this one sequence, in order:
     // the tips, the notches, then the spikes.
     Rng rng(seedOf(castOf(look).name) ^ 0xF1F1);
     const FringeShape shape = shapeOf(rng);
-    if (shape.sideLen > 0) sideLocks(p, look, shape.sideLen);
+    if (shape.sideLen > 0)
+        sideLocks(p, look, shape.sideLen);
     QPainterPath cap = capPath(rng, shape);
-    if (shape.spikes > 0) cap = withSpikes(rng, cap, shape.spikes);
+    if (shape.spikes > 0)
+        cap = withSpikes(rng, cap, shape.spikes);
     fillHair(p, look, cap);
     capShine(p, look, cap, shape);
 }

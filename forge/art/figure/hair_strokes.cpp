@@ -54,10 +54,7 @@ QPainterPath ellipsePath(QPointF c, double rx, double ry)
     return path;
 }
 
-QPainterPath skullCap()
-{
-    return ellipsePath(QPointF(0, -16), 59, 68);
-}
+QPainterPath skullCap() { return ellipsePath(QPointF(0, -16), 59, 68); }
 
 void braid(QPainter& p, const Look& look, QPointF from, QPointF to, double width, int links)
 {

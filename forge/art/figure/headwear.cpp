@@ -47,7 +47,8 @@ void hairpin(QPainter& p, const Look& look)
     p.drawRoundedRect(QRectF(-4, -34, 8, 62), 3, 3);
     // Dangling beads.
     p.setBrush(rgb(look.colours.trim));
-    for (int i = 0; i < 3; ++i) p.drawEllipse(QPointF(10 + i * 6, 20 + i * 12), 3.6, 3.6);
+    for (int i = 0; i < 3; ++i)
+        p.drawEllipse(QPointF(10 + i * 6, 20 + i * 12), 3.6, 3.6);
     p.setBrush(rgb(look.colours.secondary).lighter(130));
     p.drawEllipse(QPointF(0, -34), 9, 9);
     p.restore();
@@ -204,7 +205,8 @@ void bandana(QPainter& p, const Look& look)
     p.setBrush(g);
     p.drawPath(cap);
     p.setPen(QPen(cloth.darker(140), 1.2));
-    for (int k = 0; k < 4; ++k) p.drawArc(QRectF(-40 + k * 8, -70 + k * 6, 80 - k * 16, 40), 20 * 16, 140 * 16);
+    for (int k = 0; k < 4; ++k)
+        p.drawArc(QRectF(-40 + k * 8, -70 + k * 6, 80 - k * 16, 40), 20 * 16, 140 * 16);
 }
 
 void crown(QPainter& p, const Look& look)
@@ -212,7 +214,8 @@ void crown(QPainter& p, const Look& look)
     QPainterPath crown;
     crown.moveTo(-44, -60);
     const double xs[] = {-44, -30, -15, 0, 15, 30, 44};
-    for (int k = 0; k < 7; ++k) crown.lineTo(xs[k], k % 2 ? -86 : -112 + std::abs(k - 3) * 6);
+    for (int k = 0; k < 7; ++k)
+        crown.lineTo(xs[k], k % 2 ? -86 : -112 + std::abs(k - 3) * 6);
     crown.lineTo(44, -60);
     crown.quadTo(0, -48, -44, -60);
     crown.closeSubpath();
@@ -285,7 +288,8 @@ static_assert(paintersCoverEveryVariant(kHeadwear));
 void paintHeadwear(QPainter& p, const Look& look, bool behind)
 {
     const HeadwearStyle& style = rowOf(kHeadwear, look.headwear);
-    if (const Painter paint = behind ? style.behind : style.inFront) paint(p, look);
+    if (const Painter paint = behind ? style.behind : style.inFront)
+        paint(p, look);
 }
 
 }  // namespace vm::forge::figart

@@ -12,6 +12,7 @@
 
 namespace vm::forge::figart {
 
+// clang-format off
 enum class Sex { Female, Male };
 enum class Build { Slim, Average, Broad, Count };
 enum class Expression { Gentle, Calm, Stern, Cold, Grin, Determined, Sly, Count };
@@ -43,6 +44,7 @@ enum class Prop {
 enum class Celestial { None, Moon, Crescent, Sun, Lantern, Count };
 enum class FarLayer { Mountains, Hills, Rooftops, Forest, Bamboo, Shelves, Pillars, Lanterns, Castle, Lake, Dunes, Count };
 enum class Particles { None, Snow, Embers, Petals, Fireflies, Rain, Leaves, Stars, Motes, Count };
+// clang-format on
 
 struct Palette {
     std::uint32_t skin, hair, hairShine, eyes, primary, secondary, trim, line;
@@ -51,7 +53,7 @@ struct Palette {
 struct Backdrop {
     std::uint32_t top, bottom;  // sky gradient
     Celestial celestial;
-    std::uint32_t light;        // moon, sun or lantern colour; also the glow behind the figure
+    std::uint32_t light;  // moon, sun or lantern colour; also the glow behind the figure
     FarLayer far;
     std::uint32_t farColour;
     Particles particles;
@@ -72,8 +74,8 @@ struct Look {
     Prop prop;
     Palette colours;
     Backdrop scene;
-    bool figureLeft;  // figure on the left and name on the right
-    double tilt;      // head tilt in degrees, positive leans right
+    bool figureLeft;             // figure on the left and name on the right
+    double tilt;                 // head tilt in degrees, positive leans right
     design::CastIndex who = -1;  // the cast row painted: the row's own position
 };
 
@@ -114,6 +116,7 @@ using namespace look_codes;
 // order of their buttons; the comment over each row names them.
 // Palette: skin, hair, hair shine, eyes, costume primary, secondary, trim, line.
 // Backdrop: sky top, bottom, celestial, light, far layer, its colour, particles, their colour.
+// clang-format off
 inline constexpr std::array<Look, design::kCastCount> kLooks = numbered({
     // Arvenel
     {S::Male, B::Average, 20, E::Determined, BH::Ponytail, F::Swept, O::HighCoat, H::None,
@@ -228,18 +231,23 @@ inline constexpr std::array<Look, design::kCastCount> kLooks = numbered({
      {0xB07A52, 0x2A1A10, 0x6A4A30, 0x8A5A2A, 0x5A3A22, 0x8A6A4A, 0xC8A070, 0x1A0E06},
      {0x7A3A22, 0xE8A05A, C::Sun, 0xFFC070, FL::Dunes, 0x8A4A2A, Pt::Motes, 0xF0C090}, false, -2},
 });
+// clang-format on
 }  // namespace detail
 
 using detail::kLooks;
 
 // The member of the cast that `look` paints: their name, epithet and button.
-constexpr const design::CastMember& castOf(const Look& look) { return design::kCast[static_cast<std::size_t>(look.who)]; }
+constexpr const design::CastMember& castOf(const Look& look)
+{
+    return design::kCast[static_cast<std::size_t>(look.who)];
+}
 
 // The row of `name`, or nullptr: for names that arrive at run time.
 constexpr const Look* findLook(std::string_view name)
 {
     for (const Look& look : kLooks)
-        if (castOf(look).name == name) return &look;
+        if (castOf(look).name == name)
+            return &look;
     return nullptr;
 }
 

@@ -28,7 +28,8 @@ using namespace kit;
 const Look& lookNamed(std::string_view character)
 {
     const Look* look = findLook(character);
-    if (!look) throw std::invalid_argument("no character named \"" + std::string(character) + "\" in the roster");
+    if (!look)
+        throw std::invalid_argument("no character named \"" + std::string(character) + "\" in the roster");
     return *look;
 }
 
@@ -48,7 +49,8 @@ constexpr double kFaceY = 118;
 void letterName(QPainter& p, const Look& look, double height)
 {
     const QString name = QString::fromUtf8(castOf(look).name.data(), static_cast<qsizetype>(castOf(look).name.size()));
-    const QString epithet = QString::fromUtf8(castOf(look).epithet.data(), static_cast<qsizetype>(castOf(look).epithet.size()));
+    const QString epithet =
+        QString::fromUtf8(castOf(look).epithet.data(), static_cast<qsizetype>(castOf(look).epithet.size()));
     const QFont nameFont = artFont(Face::SerifBold, 44);
     const QFont epithetFont = artFont(Face::Kai, 24);
     const double nameW = textWidth(nameFont, name);
@@ -100,7 +102,8 @@ QImage paintPortrait(std::string_view character, int scale)
     const int shown = static_cast<int>(kShownWidth) * scale;
     for (int y = 0; y < img.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = shown; x < img.width(); ++x) line[x] = line[shown - 1];
+        for (int x = shown; x < img.width(); ++x)
+            line[x] = line[shown - 1];
     }
     vignette(img, 0.35);
     addGrain(img, seedOf(castOf(look).name), 3);
@@ -147,9 +150,6 @@ QImage paintThumbnail(const Look& look, int scale)
 
 }  // namespace figart
 
-QImage paintHeadThumbnail(std::string_view character, int scale)
-{
-    return paintThumbnail(lookNamed(character), scale);
-}
+QImage paintHeadThumbnail(std::string_view character, int scale) { return paintThumbnail(lookNamed(character), scale); }
 
 }  // namespace vm::forge

@@ -54,7 +54,8 @@ void sword(QPainter& p, const Look& look, double length, double width, const QCo
     p.setBrush(hilt);
     p.drawRoundedRect(QRectF(-width * 0.35, -grip, width * 0.7, grip - 4), 2, 2);
     p.setPen(QPen(hilt.darker(160), 1));
-    for (double y = -grip + 4; y < -6; y += 6) p.drawLine(QPointF(-width * 0.35, y), QPointF(width * 0.35, y + 3));
+    for (double y = -grip + 4; y < -6; y += 6)
+        p.drawLine(QPointF(-width * 0.35, y), QPointF(width * 0.35, y + 3));
     p.setPen(inkPen(look, 1.4));
     p.setBrush(kGold);
     p.drawEllipse(QPointF(0, -2), width * 0.45, width * 0.45);
@@ -162,7 +163,8 @@ void paintHand(QPainter& p, const Look& look, QPointF at, double angleDegrees, d
     p.drawPath(fist);
     p.drawPath(thumb);
     p.setPen(QPen(withAlpha(skin.darker(160), 180), 1.0));
-    for (int k = 0; k < 3; ++k) p.drawLine(QPointF(-4 + k * 6, -10), QPointF(-4 + k * 6, -3));
+    for (int k = 0; k < 3; ++k)
+        p.drawLine(QPointF(-4 + k * 6, -10), QPointF(-4 + k * 6, -3));
     p.restore();
 }
 
@@ -409,7 +411,8 @@ void heldWineBowl(QPainter& p, const Look& look)
     // A splash over the rim.
     p.setBrush(QColor(190, 60, 40, 220));
     p.setPen(Qt::NoPen);
-    for (int k = 0; k < 5; ++k) p.drawEllipse(QPointF(-30 + k * 14, -10 - (k % 2) * 10), 3.4, 4.6);
+    for (int k = 0; k < 5; ++k)
+        p.drawEllipse(QPointF(-30 + k * 14, -10 - (k % 2) * 10), 3.4, 4.6);
     p.restore();
     paintHand(p, look, hand, side * 20, 28);
 }
@@ -428,7 +431,8 @@ void heldGoStone(QPainter& p, const Look& look)
     p.setPen(QPen(QColor(90, 60, 30), 1.2));
     for (int k = 0; k < 12; ++k) {
         p.drawLine(QPointF(-140 + k * 26, 360), QPointF(-140 + k * 26, 440));
-        if (k < 4) p.drawLine(QPointF(-150, 362 + k * 26), QPointF(150, 362 + k * 26));
+        if (k < 4)
+            p.drawLine(QPointF(-150, 362 + k * 26), QPointF(150, 362 + k * 26));
     }
     p.setPen(inkPen(look, 1));
     for (int k = 0; k < 5; ++k) {
@@ -463,10 +467,12 @@ void heldPipa(QPainter& p, const Look& look)
     p.drawRoundedRect(QRectF(-7, -190, 14, 130), 4, 4);
     p.drawRoundedRect(QRectF(-12, -206, 24, 22), 6, 6);
     p.setPen(QPen(QColor(240, 230, 210), 0.9));
-    for (int k = -2; k <= 1; ++k) p.drawLine(QPointF(k * 3 + 1.5, -186), QPointF(k * 4 + 2, 60));
+    for (int k = -2; k <= 1; ++k)
+        p.drawLine(QPointF(k * 3 + 1.5, -186), QPointF(k * 4 + 2, 60));
     p.setPen(inkPen(look, 1));
     p.setBrush(QColor(230, 210, 170));
-    for (int k = 0; k < 4; ++k) p.drawRect(QRectF(-9, -170 + k * 22, 18, 4));
+    for (int k = 0; k < 4; ++k)
+        p.drawRect(QRectF(-9, -170 + k * 22, 18, 4));
     p.restore();
     paintHand(p, look, QPointF(-side * 10 + side * 20, 280), 0, 24);
     paintHand(p, look, QPointF(-side * 80, 150), side * 40, 22);
@@ -523,7 +529,8 @@ void heldVial(QPainter& p, const Look& look)
     // A bundle of herbs in the other arm.
     const QPointF other(-side * 62, 250);
     p.setPen(QPen(QColor(70, 120, 60), 2.4));
-    for (int k = 0; k < 6; ++k) p.drawLine(other, other + QPointF(-side * (-10 + k * 8), -70 - (k % 3) * 12));
+    for (int k = 0; k < 6; ++k)
+        p.drawLine(other, other + QPointF(-side * (-10 + k * 8), -70 - (k % 3) * 12));
     p.setPen(inkPen(look, 0.8));
     p.setBrush(QColor(110, 170, 90));
     for (int k = 0; k < 6; ++k)
@@ -631,7 +638,8 @@ static_assert(paintersCoverEveryVariant(kProps));
 void paintIsolated(QPainter& p, const Look& look, Painter paint)
 {
     p.save();
-    if (paint) paint(p, look);
+    if (paint)
+        paint(p, look);
     p.restore();
 }
 

@@ -34,9 +34,9 @@ namespace fw = frame_window;
 constexpr int kWidth = 1024;
 constexpr int kHeight = 640;
 constexpr int kBannerBottom = 90;
-constexpr int kGridRight = 462;            // the character grid's side of the window
-constexpr QRect kMat{474, 190, 524, 392};  // dark mat around the portrait window
-constexpr QRect kTab{492, 148, 222, 50};   // the archive tab carrying the heading
+constexpr int kGridRight = 462;              // the character grid's side of the window
+constexpr QRect kMat{474, 190, 524, 392};    // dark mat around the portrait window
+constexpr QRect kTab{492, 148, 222, 50};     // the archive tab carrying the heading
 constexpr QRect kLedger{478, 588, 542, 60};  // light strip holding the feature buttons
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
@@ -54,12 +54,16 @@ void paintGround(QImage& c)
     p.fillRect(kFrame, vignette);
     p.end();
     // Faint hills along the foot of the grid, behind the last rows.
+    // clang-format off
     kit::paintHills(c, QRectF(0, 540, kGridRight - 2, 100),
                        {.ridge = 0.55, .amplitude = 0.3, .featureWidth = 90, .mistDepth = 30,
                         .opacity = 0.14, .ink = QColor(60, 70, 100), .seed = 71u});
+    // clang-format on
+    // clang-format off
     kit::paintHills(c, QRectF(470, 96, kWidth - 470, 60),
                        {.ridge = 0.6, .amplitude = 0.35, .featureWidth = 110, .mistDepth = 22,
                         .opacity = 0.12, .fadeLeft = 120, .ink = QColor(60, 70, 100), .seed = 83u});
+    // clang-format on
 }
 
 void paintBanner(QImage& c)
@@ -98,12 +102,18 @@ void paintBanner(QImage& c)
     p.end();
     // Three ranges of ink-wash hills, fading in from the title.
     const QRectF hillsArea(430, 16, kWidth - 430, kBannerBottom - 16);
+    // clang-format off
     kit::paintHills(c, hillsArea, {.ridge = 0.45, .amplitude = 0.32, .featureWidth = 150, .mistDepth = 26,
                                       .opacity = 0.45, .fadeLeft = 160, .ink = QColor(92, 110, 160), .seed = 11u});
+    // clang-format on
+    // clang-format off
     kit::paintHills(c, hillsArea, {.ridge = 0.66, .amplitude = 0.25, .featureWidth = 100, .mistDepth = 18,
                                       .opacity = 0.7, .fadeLeft = 140, .ink = QColor(48, 62, 110), .seed = 23u});
+    // clang-format on
+    // clang-format off
     kit::paintHills(c, hillsArea, {.ridge = 0.86, .amplitude = 0.14, .featureWidth = 60, .mistDepth = 12,
                                       .opacity = 0.9, .fadeLeft = 120, .ink = QColor(16, 22, 44), .seed = 37u});
+    // clang-format on
     p.begin(&c);
     kit::prepare(p);
     // Gold trim along the foot of the banner.
@@ -118,8 +128,7 @@ void paintTitle(QImage& c)
     const QFont latin = artFont(Face::SerifBold, 46);
     const QPainterPath name = kit::textAt(QStringLiteral("Vellmoor"), latin, QPointF(22, 60));
     kit::paintSoftShape(c, name.translated(2, 3), QColor(5, 8, 20), 3, 1.0, 1.0);
-    kit::paintLettering(c, name, kit::goldLeaf(22, 62), {kGoldLight, 6, 0.25, 1.0},
-                        kGoldDeep, 0.6);
+    kit::paintLettering(c, name, kit::goldLeaf(22, 62), {kGoldLight, 6, 0.25, 1.0}, kGoldDeep, 0.6);
 
     // The numeral in a cinnabar seal.
     const QRectF seal(252, 14, 58, 58);
@@ -132,19 +141,18 @@ void paintTitle(QImage& c)
         red.setColorAt(1, kCinnabarDeep);
         kit::paintSeal(p, {seal, 6, red, QPen(Qt::NoPen), 4, 3, QPen(QColor(250, 232, 200, 200), 1.6)});
     }
-    const QPainterPath five = kit::textCentred(QStringLiteral("五"), artFont(Face::Kai, 46),
-                                               seal.center() + QPointF(0, 1));
+    const QPainterPath five =
+        kit::textCentred(QStringLiteral("五"), artFont(Face::Kai, 46), seal.center() + QPointF(0, 1));
     kit::paintLettering(c, five, QColor(252, 238, 212), {kCinnabarDeep, 2, 0.6, 0.5});
 
     // "角色档案" in pale brush lettering beside the seal.
-    const QPainterPath archive = kit::textAt(QStringLiteral("角色档案"), artFont(Face::Kai, 32),
-                                             QPointF(330, 56), 7.0);
+    const QPainterPath archive = kit::textAt(QStringLiteral("角色档案"), artFont(Face::Kai, 32), QPointF(330, 56), 7.0);
     kit::paintSoftShape(c, archive.translated(1, 1.5), QColor(5, 8, 20), 1, 1.0, 0.8);
     kit::paintLettering(c, archive, QColor(250, 240, 218), {kGold, 6, 0.3, 1.0});
 
     // A whisper of Latin under the name.
-    const QPainterPath caption = kit::textAt(QStringLiteral("CHARACTER ARCHIVE"),
-                                             artFont(Face::SerifRegular, 11), QPointF(26, 80), 3.2);
+    const QPainterPath caption =
+        kit::textAt(QStringLiteral("CHARACTER ARCHIVE"), artFont(Face::SerifRegular, 11), QPointF(26, 80), 3.2);
     kit::paintLettering(c, caption, QColor(236, 211, 142, 200), {Qt::transparent, 0, 0, 0});
 }
 
@@ -191,8 +199,7 @@ void paintSectionHeading(QImage& c, const QString& text, QPointF centre, double 
 {
     const QPainterPath word = kit::textCentred(text, artFont(Face::Kai, 27), centre, 14.0);
     const QRectF box = word.boundingRect();
-    kit::paintLettering(c, word, kit::indigoInk(box.top(), box.bottom()),
-                        {QColor(255, 248, 225), 4, 0.9, 2.0});
+    kit::paintLettering(c, word, kit::indigoInk(box.top(), box.bottom()), {QColor(255, 248, 225), 4, 0.9, 2.0});
     QPainter p(&c);
     kit::prepare(p);
     const double y = centre.y() + 1;
@@ -250,10 +257,8 @@ void paintCell(QImage& c, const design::CastMember& cast)
     p.end();
 
     // The name above the button.
-    const QFont font = artFont(protagonist ? Face::SerifBold : Face::SerifRegular,
-                               protagonist ? 14 : 13);
-    const QPainterPath name =
-        kit::textAt(qs(cast.name), font, QPointF(0, 0), protagonist ? 0.6 : 0.3);
+    const QFont font = artFont(protagonist ? Face::SerifBold : Face::SerifRegular, protagonist ? 14 : 13);
+    const QPainterPath name = kit::textAt(qs(cast.name), font, QPointF(0, 0), protagonist ? 0.6 : 0.3);
     const QRectF nb = name.boundingRect();
     const QPointF origin(button.center().x() + 0.5 - nb.center().x(), button.top() - 5.5);
     kit::paintLettering(c, name.translated(origin), protagonist ? QColor(kIndigo) : QColor(kInk),
@@ -307,8 +312,8 @@ void paintPortraitMat(QImage& c)
     p.setPen(QPen(kGold, 1.6));
     p.setBrush(Qt::NoBrush);
     p.drawPath(body);
-    const QPainterPath inner = kit::roundedRect(mat.adjusted(5, 5, -5, -5), 8)
-                                   .united(kit::roundedRect(tab.adjusted(5, 5, -5, 40), 6));
+    const QPainterPath inner =
+        kit::roundedRect(mat.adjusted(5, 5, -5, -5), 8).united(kit::roundedRect(tab.adjusted(5, 5, -5, 40), 6));
     p.setPen(QPen(QColor(201, 162, 74, 110), 0.8));
     p.drawPath(inner);
     // The gold edge of the opening itself: it becomes the window's rim.
@@ -322,8 +327,8 @@ void paintPortraitMat(QImage& c)
                                                   QPointF(tab.center().x(), tab.top() + 26), 9.0);
     const QRectF hb = heading.boundingRect();
     kit::paintSoftShape(c, heading.translated(1, 1.5), QColor(5, 8, 20), 1, 1.0, 0.8);
-    kit::paintLettering(c, heading, kit::goldLeaf(hb.top(), hb.bottom()),
-                        {QColor(255, 246, 220), 6, 0.18, 1.0}, QColor(255, 236, 170), 0.4);
+    kit::paintLettering(c, heading, kit::goldLeaf(hb.top(), hb.bottom()), {QColor(255, 246, 220), 6, 0.18, 1.0},
+                        QColor(255, 236, 170), 0.4);
 
     // A rule running from the tab to the right edge, with a small caption.
     QPainter q(&c);
@@ -333,10 +338,10 @@ void paintPortraitMat(QImage& c)
     q.setPen(QPen(QColor(142, 107, 35, 120), 0.7));
     q.drawLine(QPointF(tab.right() + 24, 180.5), QPointF(mat.right() - 24, 180.5));
     q.end();
-    const QPainterPath caption = kit::textAt(QStringLiteral("画像 · 设定 · 小传"),
-                                             artFont(Face::Kai, 15), QPointF(0, 0), 1.0);
-    kit::paintLettering(c, caption.translated(mat.right() - 12 - caption.boundingRect().right(), 170),
-                        QColor(kIndigo), {QColor(255, 250, 232), 2, 0.7, 1.0});
+    const QPainterPath caption =
+        kit::textAt(QStringLiteral("画像 · 设定 · 小传"), artFont(Face::Kai, 15), QPointF(0, 0), 1.0);
+    kit::paintLettering(c, caption.translated(mat.right() - 12 - caption.boundingRect().right(), 170), QColor(kIndigo),
+                        {QColor(255, 250, 232), 2, 0.7, 1.0});
 }
 
 // The light ledger along the bottom that holds the weapon, poem and profile
@@ -356,8 +361,7 @@ void paintLedger(QImage& c)
     p.end();
     // A small caption leading to the profile button.
     const QRect profile = designRect(design::controlId("BitBtn25"));
-    const QPainterPath caption = kit::textAt(QStringLiteral("人物小传"), artFont(Face::Kai, 16),
-                                             QPointF(0, 0), 2.0);
+    const QPainterPath caption = kit::textAt(QStringLiteral("人物小传"), artFont(Face::Kai, 16), QPointF(0, 0), 2.0);
     const QRectF cb = caption.boundingRect();
     const QPointF at(profile.left() - 16 - cb.right(), 621 - cb.bottom() + 2);
     kit::paintLettering(c, caption.translated(at), QColor(kIndigo), {Qt::transparent, 0, 0, 0});
@@ -383,8 +387,8 @@ double hazeField(double x, double y)
     const double ends = std::clamp(std::min(u, 1.0 - u) / 0.16, 0.0, 1.0);
     const double taper = ends * ends * (3 - 2 * ends);
     const double fall = std::exp(-(y - h.top()) / 3.2);
-    const double cloud = 0.55 + 0.9 * kit::fractalNoise(static_cast<float>(x) / 11.0f, static_cast<float>(y) / 4.0f,
-                                                        0x4A2Eu, 3);
+    const double cloud =
+        0.55 + 0.9 * kit::fractalNoise(static_cast<float>(x) / 11.0f, static_cast<float>(y) / 4.0f, 0x4A2Eu, 3);
     return 32.0 * taper * fall * cloud;
 }
 
@@ -413,8 +417,8 @@ void cutPortraitWindow(QImage& img)
     const QRect d = kit::toDevice(o, s);
     for (int y = d.top(); y <= d.bottom(); ++y) {
         for (int x = d.left(); x <= d.right(); ++x) {
-            const int a = static_cast<int>(
-                std::lround(255.0 * (1.0 - kit::roundedCoverage(shape, fw::kCornerRadius, x, y, s))));
+            const int a =
+                static_cast<int>(std::lround(255.0 * (1.0 - kit::roundedCoverage(shape, fw::kCornerRadius, x, y, s))));
             if (a == 0 && fw::kHaze.contains(kit::cellOf(x, s), kit::cellOf(y, s))) {
                 const double field = hazeField(kit::sampleOf(x, s), kit::sampleOf(y, s));
                 const int h = std::min(fw::kHazeMaxAlpha, static_cast<int>(std::lround(field)));

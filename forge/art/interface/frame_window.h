@@ -13,9 +13,9 @@ inline constexpr QRect kOpening{488, 199, 496, 369};
 inline constexpr double kCornerRadius = 18.0;
 
 // Alpha of the rim just outside the opening's straight edges.
-inline constexpr int kLeftRimAlpha = 210;    // column 487
-inline constexpr int kRightRimAlpha = 75;    // column 984
-inline constexpr int kTopRimAlpha = 204;     // row 198
+inline constexpr int kLeftRimAlpha = 210;  // column 487
+inline constexpr int kRightRimAlpha = 75;  // column 984
+inline constexpr int kTopRimAlpha = 204;   // row 198
 // Row 568, under the opening, stays opaque.
 
 // The haze: pure white, alpha 1–234, over this strip where the opening is

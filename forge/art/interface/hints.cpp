@@ -50,13 +50,14 @@ QImage paintHint(const HintText& h, int scale)
         double y;
     } lines[] = {{h.lines.first, 30.5}, {h.lines.second, 71.5}};
     for (const auto& line : lines) {
-        const QPainterPath word = kit::textCentred(
-            QString::fromUtf8(line.text.data(), static_cast<qsizetype>(line.text.size())), kai, QPointF(cx, line.y), 1.5);
+        const QPainterPath word =
+            kit::textCentred(QString::fromUtf8(line.text.data(), static_cast<qsizetype>(line.text.size())), kai,
+                             QPointF(cx, line.y), 1.5);
         const QRectF box = word.boundingRect();
         // A wide warm halo, then a solid pale rim, then the ink.
         kit::paintSoftShape(c, word, QColor(226, 184, 96), 7, 0.9, 3.0);
-        kit::paintLettering(c, word, kit::indigoInk(box.top(), box.bottom()),
-                            {QColor(255, 246, 222), 1, 3.0, 2.4}, QColor(20, 27, 52, 120), 0.5);
+        kit::paintLettering(c, word, kit::indigoInk(box.top(), box.bottom()), {QColor(255, 246, 222), 1, 3.0, 2.4},
+                            QColor(20, 27, 52, 120), 0.5);
     }
     kit::scaleAlpha(c, [&h, scale](int x, int y) {
         if (h.fadeRight > 0 && kit::cellOf(x, scale) >= h.width - h.fadeRight)

@@ -144,12 +144,11 @@ void paintTitle(QImage& c)
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(plaque.adjusted(3, 3, -3, -3), 6, 6);
     }
-    const QPainterPath title = kit::textCentred(QStringLiteral("Vellmoor"),
-                                                artFont(Face::SerifBold, 32), QPointF(112, 45));
+    const QPainterPath title =
+        kit::textCentred(QStringLiteral("Vellmoor"), artFont(Face::SerifBold, 32), QPointF(112, 45));
     const QRectF tb = title.boundingRect();
     kit::paintSoftShape(c, title.translated(1.5, 2), QColor(5, 8, 20), 3, 1.0, 1.5);
-    kit::paintLettering(c, title, kit::goldLeaf(tb.top(), tb.bottom()),
-                        {kGoldLight, 4, 0.3, 1.0}, kGoldDeep, 0.8);
+    kit::paintLettering(c, title, kit::goldLeaf(tb.top(), tb.bottom()), {kGoldLight, 4, 0.3, 1.0}, kGoldDeep, 0.8);
     const QRectF seal(tb.right() + 6, plaque.top() + 7, 28, 28);
     {
         QPainter p(&c);
@@ -183,8 +182,8 @@ void paintRibbon(QImage& c)
         p.setBrush(red);
         p.drawPath(band);
     }
-    const QPainterPath words = kit::textCentred(QStringLiteral("角色档案"), artFont(Face::Kai, 27),
-                                                QPointF(128, 212), 5.0);
+    const QPainterPath words =
+        kit::textCentred(QStringLiteral("角色档案"), artFont(Face::Kai, 27), QPointF(128, 212), 5.0);
     kit::paintLettering(c, words, QColor(255, 244, 222), {QColor(90, 14, 10), 2, 0.8, 1.0});
 }
 

@@ -71,11 +71,10 @@ QImage paintPoemGlyph(int scale)
         p.drawPath(kit::roundedRect(panel.adjusted(3.5, 3.5, -3.5, -3.5), kRadius - 3));
     }
     paintPlumTwig(c);
-    const QPainterPath word = kit::textCentred(QStringLiteral("主题诗"), artFont(Face::Kai, 21),
-                                               QPointF(73, 17.5), 6.0);
+    const QPainterPath word =
+        kit::textCentred(QStringLiteral("主题诗"), artFont(Face::Kai, 21), QPointF(73, 17.5), 6.0);
     const QRectF wb = word.boundingRect();
-    kit::paintLettering(c, word, kit::indigoInk(wb.top(), wb.bottom()),
-                        {QColor(201, 162, 74), 2, 0.35, 0.8});
+    kit::paintLettering(c, word, kit::indigoInk(wb.top(), wb.bottom()), {QColor(201, 162, 74), 2, 0.35, 0.8});
     // A small square seal after the word.
     {
         QPainter p(&c);

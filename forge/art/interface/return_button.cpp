@@ -56,10 +56,9 @@ QImage paintReturnUnderlay(int scale)
         p.setPen(QPen(QColor(236, 211, 142, 90), 0.8));
         p.drawEllipse(centre, 14.2, 14.2);
     }
-    const QPainterPath word = kit::textCentred(QStringLiteral("返回"), artFont(Face::Kai, 13),
-                                               centre + QPointF(0, 0.5), 0.0);
-    kit::paintLettering(c, word, QColor(255, 250, 238), {QColor(10, 20, 60), 1, 1.2, 0.8},
-                        QColor(255, 250, 238), 0.5);
+    const QPainterPath word =
+        kit::textCentred(QStringLiteral("返回"), artFont(Face::Kai, 13), centre + QPointF(0, 0.5), 0.0);
+    kit::paintLettering(c, word, QColor(255, 250, 238), {QColor(10, 20, 60), 1, 1.2, 0.8}, QColor(255, 250, 238), 0.5);
 
     QImage img = kit::toStraight(c);
     for (int y = 0; y < kSize * scale; ++y)
@@ -75,8 +74,7 @@ QImage paintReturnGlyph(int scale)
 {
     const QImage disc = paintReturnUnderlay(scale);
     QImage glyph = key_colour::over(disc, qRgb(255, 255, 255));
-    key_colour::keepOnly(glyph, 0xFFFFFF,
-                         [&disc](int x, int y) { return qAlpha(disc.pixel(x, y)) == 0; });
+    key_colour::keepOnly(glyph, 0xFFFFFF, [&disc](int x, int y) { return qAlpha(disc.pixel(x, y)) == 0; });
     return glyph;
 }
 

@@ -77,12 +77,11 @@ QImage paintWeaponUnderlay(int scale)
         p.drawPath(kit::roundedRect(panel.adjusted(2.6, 2.6, -2.6, -2.6), kRadius - 2.6));
     }
     paintSword(c);
-    const QPainterPath word = kit::textCentred(QStringLiteral("武器"), artFont(Face::Kai, 21),
-                                               QPointF(88, 17.5), 12.0);
+    const QPainterPath word = kit::textCentred(QStringLiteral("武器"), artFont(Face::Kai, 21), QPointF(88, 17.5), 12.0);
     const QRectF wb = word.boundingRect();
     kit::paintSoftShape(c, word.translated(0.8, 1.2), QColor(5, 8, 20), 1, 1.0, 0.5);
-    kit::paintLettering(c, word, kit::goldLeaf(wb.top(), wb.bottom()),
-                        {Qt::transparent, 0, 0, 0}, QColor(255, 236, 170), 0.4);
+    kit::paintLettering(c, word, kit::goldLeaf(wb.top(), wb.bottom()), {Qt::transparent, 0, 0, 0},
+                        QColor(255, 236, 170), 0.4);
 
     QImage img = kit::toStraight(c);
     // Nothing pure white but the glint.
@@ -93,8 +92,7 @@ QImage paintWeaponUnderlay(int scale)
                 img.setPixel(g.x() * scale + i, g.y() * scale + j, qRgb(255, 255, 255));
     for (int y = 0; y < kHeight * scale; ++y)
         for (int x = 0; x < kWidth * scale; ++x) {
-            const int a = static_cast<int>(
-                std::lround(255.0 * kit::roundedCoverage(panel, kRadius, x, y, scale)));
+            const int a = static_cast<int>(std::lround(255.0 * kit::roundedCoverage(panel, kRadius, x, y, scale)));
             const QRgb v = img.pixel(x, y);
             img.setPixel(x, y, qRgba(qRed(v), qGreen(v), qBlue(v), a));
         }

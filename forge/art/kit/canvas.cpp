@@ -13,20 +13,14 @@ QImage newCanvas(int width, int height, int scale, QColor fill, QImage::Format f
     return img;
 }
 
-int scaleOf(const QImage& canvas)
-{
-    return static_cast<int>(std::lround(canvas.devicePixelRatio()));
-}
+int scaleOf(const QImage& canvas) { return static_cast<int>(std::lround(canvas.devicePixelRatio())); }
 
 QRect toDevice(const QRect& logical, int scale)
 {
     return {logical.x() * scale, logical.y() * scale, logical.width() * scale, logical.height() * scale};
 }
 
-QImage toStraight(const QImage& canvas)
-{
-    return canvas.convertToFormat(QImage::Format_ARGB32);
-}
+QImage toStraight(const QImage& canvas) { return canvas.convertToFormat(QImage::Format_ARGB32); }
 
 void prepare(QPainter& p)
 {

@@ -36,10 +36,7 @@ constexpr int cellOf(int device, int scale) { return device / scale; }
 // The point of the logical grid that stands for a device pixel where a pass
 // samples at a pixel's top-left corner: the pixel itself at scale 1, the
 // centres of the device pixels around it at higher scales.
-constexpr double sampleOf(int device, int scale)
-{
-    return scale == 1 ? device : (device + 0.5) / scale - 0.5;
-}
+constexpr double sampleOf(int device, int scale) { return scale == 1 ? device : (device + 0.5) / scale - 0.5; }
 
 // The centre of a device pixel in logical coordinates.
 constexpr double centreOf(int device, int scale) { return (device + 0.5) / scale; }

@@ -5,10 +5,7 @@
 
 namespace vm::forge::kit {
 
-QColor rgb(std::uint32_t hex)
-{
-    return QColor::fromRgb((hex >> 16) & 0xff, (hex >> 8) & 0xff, hex & 0xff);
-}
+QColor rgb(std::uint32_t hex) { return QColor::fromRgb((hex >> 16) & 0xff, (hex >> 8) & 0xff, hex & 0xff); }
 
 QColor mix(const QColor& a, const QColor& b, double t)
 {
@@ -24,9 +21,6 @@ QColor withAlpha(const QColor& c, int alpha)
     return out;
 }
 
-double luminance(const QColor& c)
-{
-    return (0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue()) / 255.0;
-}
+double luminance(const QColor& c) { return (0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue()) / 255.0; }
 
 }  // namespace vm::forge::kit

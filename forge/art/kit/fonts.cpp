@@ -34,8 +34,7 @@ void loadOnce()
             if (!QFile::exists(QString::fromUtf8(f.path)) ||
                 QFontDatabase::addApplicationFont(QString::fromUtf8(f.path)) < 0)
                 throw std::runtime_error(std::string("font file ") + f.path +
-                                         " is missing or unreadable: install the Debian package " +
-                                         f.package);
+                                         " is missing or unreadable: install the Debian package " + f.package);
         }
         return true;
     }();

@@ -14,8 +14,7 @@ namespace vm::forge::kit {
 namespace {
 
 // One box-blur pass along rows (stride 1) or columns (stride width).
-void boxPass(const std::uint8_t* src, std::uint8_t* dst, int count, int lines, int step,
-             int lineStep, int radius)
+void boxPass(const std::uint8_t* src, std::uint8_t* dst, int count, int lines, int step, int lineStep, int radius)
 {
     const int window = 2 * radius + 1;
     std::vector<int> prefix(static_cast<size_t>(count) + 1);
@@ -77,8 +76,7 @@ void blurPlane(std::vector<std::uint8_t>& plane, int width, int height, int radi
 
 }  // namespace
 
-void paintSoftShape(QImage& canvas, const QPainterPath& path, QColor colour, int radius,
-                    double strength, double spread)
+void paintSoftShape(QImage& canvas, const QPainterPath& path, QColor colour, int radius, double strength, double spread)
 {
     // The box is found in logical pixels, as at scale 1, then taken to
     // device pixels, where the blur reaches `scale` times as many of them.
@@ -100,11 +98,9 @@ void paintSoftShape(QImage& canvas, const QPainterPath& path, QColor colour, int
             if (a <= 0.0)
                 continue;
             const QRgb d = row[x];
-            auto over = [a](int src, int dst) {
-                return static_cast<int>(std::lround(src * a + dst * (1.0 - a)));
-            };
-            row[x] = qRgba(over(colour.red(), qRed(d)), over(colour.green(), qGreen(d)),
-                           over(colour.blue(), qBlue(d)), over(255, qAlpha(d)));
+            auto over = [a](int src, int dst) { return static_cast<int>(std::lround(src * a + dst * (1.0 - a))); };
+            row[x] = qRgba(over(colour.red(), qRed(d)), over(colour.green(), qGreen(d)), over(colour.blue(), qBlue(d)),
+                           over(255, qAlpha(d)));
         }
     }
 }

@@ -12,8 +12,8 @@ namespace vm::forge::kit {
 // A soft glow or shadow: `path`, widened by `spread` pixels, blurred by
 // `radius`, laid over a premultiplied canvas in `colour` at peak opacity
 // `strength`.
-void paintSoftShape(QImage& canvas, const QPainterPath& path, QColor colour, int radius,
-                    double strength, double spread = 0.0);
+void paintSoftShape(QImage& canvas, const QPainterPath& path, QColor colour, int radius, double strength,
+                    double spread = 0.0);
 
 // A round glow of `colour` at `centre`, half as strong at 0.45 of `radius`
 // and gone at `radius`.

@@ -33,13 +33,10 @@ QPainterPath textCentred(const QString& text, const QFont& font, QPointF centre,
     return path;
 }
 
-double textWidth(const QFont& font, const QString& text)
-{
-    return QFontMetricsF(font).horizontalAdvance(text);
-}
+double textWidth(const QFont& font, const QString& text) { return QFontMetricsF(font).horizontalAdvance(text); }
 
-void paintLettering(QImage& canvas, const QPainterPath& text, const QBrush& fill, const Glow& glow,
-                    QColor edge, double edgeWidth)
+void paintLettering(QImage& canvas, const QPainterPath& text, const QBrush& fill, const Glow& glow, QColor edge,
+                    double edgeWidth)
 {
     if (glow.colour.alpha() > 0 && glow.strength > 0)
         paintSoftShape(canvas, text, glow.colour, glow.radius, glow.strength, glow.spread);
@@ -53,9 +50,8 @@ void paintLettering(QImage& canvas, const QPainterPath& text, const QBrush& fill
     }
 }
 
-void outlinedText(QPainter& p, const QFont& font, QPointF origin, const QString& text,
-                  const QColor& fillTop, const QColor& fillBottom, const QColor& outline,
-                  double outlineWidth)
+void outlinedText(QPainter& p, const QFont& font, QPointF origin, const QString& text, const QColor& fillTop,
+                  const QColor& fillBottom, const QColor& outline, double outlineWidth)
 {
     QPainterPath path;
     path.addText(origin, font, text);
@@ -63,8 +59,8 @@ void outlinedText(QPainter& p, const QFont& font, QPointF origin, const QString&
     p.save();
     // Shadow: the outline shape offset and faint, twice for softness.
     for (int i = 0; i < 2; ++i) {
-        p.setPen(QPen(withAlpha(QColor(0, 0, 0), 60), outlineWidth * (3 - i), Qt::SolidLine,
-                      Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(
+            QPen(withAlpha(QColor(0, 0, 0), 60), outlineWidth * (3 - i), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPath(path.translated(1.5, 2.5));
     }

@@ -18,8 +18,7 @@ namespace vm::forge::kit {
 // adds that many pixels between characters.
 QPainterPath textAt(const QString& text, const QFont& font, QPointF origin, double tracking = 0.0);
 // The same outline moved so that its inked bounding box is centred on `centre`.
-QPainterPath textCentred(const QString& text, const QFont& font, QPointF centre,
-                         double tracking = 0.0);
+QPainterPath textCentred(const QString& text, const QFont& font, QPointF centre, double tracking = 0.0);
 
 // The advance width of `text` in `font`.
 double textWidth(const QFont& font, const QString& text);
@@ -37,9 +36,8 @@ void paintLettering(QImage& canvas, const QPainterPath& text, const QBrush& fill
 
 // Text with a dark outline and a soft drop shadow, filled with a vertical
 // gradient from `fillTop` to `fillBottom`; `origin` is the baseline start.
-void outlinedText(QPainter& p, const QFont& font, QPointF origin, const QString& text,
-                  const QColor& fillTop, const QColor& fillBottom, const QColor& outline,
-                  double outlineWidth);
+void outlinedText(QPainter& p, const QFont& font, QPointF origin, const QString& text, const QColor& fillTop,
+                  const QColor& fillBottom, const QColor& outline, double outlineWidth);
 
 // Vertical gold leaf: light at the top, deep at the foot of the letters.
 QLinearGradient goldLeaf(double top, double bottom);

@@ -37,13 +37,14 @@ void paintHills(QImage& canvas, const QRectF& area, const Hills& h)
             // Dense at the ridge, thinning into mist, with a little texture.
             const double toFoot = std::clamp((area.bottom() - y) / h.mistDepth, 0.0, 1.0);
             const double wash = (0.2 + 0.8 * std::exp(-depth / h.mistDepth)) * toFoot;
-            const double grain = 0.85 + 0.3 * valueNoise(static_cast<float>(x) / 6.0f, static_cast<float>(y) / 3.0f, h.seed + 9u);
+            const double grain =
+                0.85 + 0.3 * valueNoise(static_cast<float>(x) / 6.0f, static_cast<float>(y) / 3.0f, h.seed + 9u);
             const double fade = h.fadeLeft > 0 ? std::clamp((x - area.left()) / h.fadeLeft, 0.0, 1.0) : 1.0;
             const double a = std::clamp(h.opacity * edge * wash * grain * fade, 0.0, 1.0) * h.ink.alphaF();
             auto* px = reinterpret_cast<QRgb*>(canvas.scanLine(dy)) + dx;
             auto over = [a](int src, int dst) { return static_cast<int>(std::lround(src * a + dst * (1 - a))); };
-            *px = qRgba(over(h.ink.red(), qRed(*px)), over(h.ink.green(), qGreen(*px)),
-                        over(h.ink.blue(), qBlue(*px)), over(255, qAlpha(*px)));
+            *px = qRgba(over(h.ink.red(), qRed(*px)), over(h.ink.green(), qGreen(*px)), over(h.ink.blue(), qBlue(*px)),
+                        over(255, qAlpha(*px)));
         }
     }
 }
@@ -77,8 +78,8 @@ void paintBlossom(QPainter& p, QPointF at, double size, double turn, bool open)
 }
 
 // One bough: a wavering stroke that tapers, throwing off twigs.
-void paintBough(QPainter& p, Rng& rng, QPointF from, double angle, double length, double width,
-                int depth, double scale, std::vector<QPointF>& tips)
+void paintBough(QPainter& p, Rng& rng, QPointF from, double angle, double length, double width, int depth, double scale,
+                std::vector<QPointF>& tips)
 {
     QPointF at = from;
     const int steps = std::max(3, static_cast<int>(length / (6 * scale)));
@@ -91,8 +92,8 @@ void paintBough(QPainter& p, Rng& rng, QPointF from, double angle, double length
         p.drawLine(at, next);
         if (depth > 0 && s > 0 && rng.uniform() < 0.32) {
             const double side = rng.uniform() < 0.5 ? -1 : 1;
-            paintBough(p, rng, next, angle + side * rng.range(30, 55), length * rng.range(0.3, 0.5),
-                       w * 0.6, depth - 1, scale, tips);
+            paintBough(p, rng, next, angle + side * rng.range(30, 55), length * rng.range(0.3, 0.5), w * 0.6, depth - 1,
+                       scale, tips);
         }
         if (rng.uniform() < 0.45)
             tips.push_back(next);
@@ -103,8 +104,7 @@ void paintBough(QPainter& p, Rng& rng, QPointF from, double angle, double length
 
 }  // namespace
 
-void paintPlumBranch(QImage& canvas, QPointF root, double direction, double length,
-                     std::uint32_t seed, double scale)
+void paintPlumBranch(QImage& canvas, QPointF root, double direction, double length, std::uint32_t seed, double scale)
 {
     QPainter p(&canvas);
     prepare(p);
@@ -118,8 +118,8 @@ void paintPlumBranch(QImage& canvas, QPointF root, double direction, double leng
     }
 }
 
-void inkRidge(QPainter& p, Rng& rng, double x0, double x1, double baseY, double height,
-              double bottom, const QColor& top, const QColor& foot)
+void inkRidge(QPainter& p, Rng& rng, double x0, double x1, double baseY, double height, double bottom,
+              const QColor& top, const QColor& foot)
 {
     // Midpoint displacement over 2^6 segments gives a natural skyline.
     constexpr int kSegments = 64;

@@ -37,8 +37,7 @@ void paintFibres(QImage& canvas, const QRect& r, std::uint32_t seed)
 
 }  // namespace
 
-void paintPaper(QImage& canvas, const QRect& area, QColor base, std::uint32_t seed, float mottle,
-                float grain)
+void paintPaper(QImage& canvas, const QRect& area, QColor base, std::uint32_t seed, float mottle, float grain)
 {
     // The clouds are sampled at every device pixel; the specks belong to the
     // logical pixels, so the grain keeps its size at every scale.
@@ -52,9 +51,7 @@ void paintPaper(QImage& canvas, const QRect& area, QColor base, std::uint32_t se
             const float cloud = fractalNoise(static_cast<float>(sampleOf(x, s)) / 85.0f, fy / 85.0f, seed, 3) - 0.5f;
             const float speck = latticeValue(cellOf(x, s), cellOf(y, s), seed ^ 0x5EEDu) - 0.5f;
             const float d = 2.0f * (cloud * mottle + speck * grain);
-            auto ch = [d](int v, float k) {
-                return std::clamp(static_cast<int>(std::lround(v + d * k)), 0, 255);
-            };
+            auto ch = [d](int v, float k) { return std::clamp(static_cast<int>(std::lround(v + d * k)), 0, 255); };
             row[x] = qRgb(ch(base.red(), 1.0f), ch(base.green(), 0.96f), ch(base.blue(), 0.86f));
         }
     }

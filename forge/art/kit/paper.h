@@ -11,8 +11,7 @@ namespace vm::forge::kit {
 
 // Parchment: `base` mottled by low-frequency noise (strength `mottle`, in
 // colour levels) with fine grain and a few long fibres, over `area`.
-void paintPaper(QImage& canvas, const QRect& area, QColor base, std::uint32_t seed, float mottle,
-                float grain);
+void paintPaper(QImage& canvas, const QRect& area, QColor base, std::uint32_t seed, float mottle, float grain);
 
 // Fine monochrome grain of strength `amount` (0..255) over the whole of a
 // straight-alpha image, keeping its alpha: the paper tooth of the sheets.

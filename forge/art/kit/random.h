@@ -27,10 +27,7 @@ public:
     // Uniform in [lo, hi).
     constexpr double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
     // Uniform in [0, n); 0 without a draw when n <= 0.
-    constexpr int below(int n)
-    {
-        return n <= 0 ? 0 : static_cast<int>(next() % static_cast<std::uint64_t>(n));
-    }
+    constexpr int below(int n) { return n <= 0 ? 0 : static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
 
 private:
     std::uint64_t state_;
@@ -51,8 +48,8 @@ constexpr std::uint64_t seedOf(std::string_view name)
 // of a noise field, the same wherever and in whatever order it is sampled.
 constexpr float latticeValue(int x, int y, std::uint32_t seed)
 {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8DA6B343u ^
-                      static_cast<std::uint32_t>(y) * 0xD8163841u ^ seed * 0xCB1AB31Fu;
+    std::uint32_t h =
+        static_cast<std::uint32_t>(x) * 0x8DA6B343u ^ static_cast<std::uint32_t>(y) * 0xD8163841u ^ seed * 0xCB1AB31Fu;
     h ^= h >> 15;
     h *= 0x2C1B3C6Du;
     h ^= h >> 12;

@@ -18,8 +18,8 @@ void paintColumns(QImage& canvas, const QRectF& box, const QString& text)
 {
     const int columns = text.size() > 2 ? 2 : 1;
     const int rows = (static_cast<int>(text.size()) + columns - 1) / columns;
-    const QRectF inner = box.adjusted(box.width() * 0.14, box.height() * 0.14, -box.width() * 0.14,
-                                      -box.height() * 0.14);
+    const QRectF inner =
+        box.adjusted(box.width() * 0.14, box.height() * 0.14, -box.width() * 0.14, -box.height() * 0.14);
     const double cw = inner.width() / columns;
     const double rh = inner.height() / rows;
     const QFont kai = artFont(Face::Kai, static_cast<int>(std::min(cw, rh) * 0.98));
@@ -79,8 +79,8 @@ void paintSeal(QPainter& p, const Seal& seal, const QString& legend, const QFont
 Seal sheetSeal(const QRectF& box)
 {
     const double w = box.width();
-    return {box, w * 0.12, rgb(0xB0241B), QPen(Qt::NoPen), w * 0.1, w * 0.06,
-            QPen(rgb(0xF6E7D2), std::max(1.0, w * 0.05))};
+    return {
+        box, w * 0.12, rgb(0xB0241B), QPen(Qt::NoPen), w * 0.1, w * 0.06, QPen(rgb(0xF6E7D2), std::max(1.0, w * 0.05))};
 }
 
 void paintWornSeal(QImage& canvas, const QRectF& box, const QString& text, std::uint32_t seed)

@@ -15,11 +15,11 @@ namespace vm::forge::kit {
 
 struct Seal {
     QRectF box;
-    double radius;             // of the stamp's corners
-    QBrush ink;                // the red, flat or graded
+    double radius;                  // of the stamp's corners
+    QBrush ink;                     // the red, flat or graded
     QPen edge = QPen(Qt::NoPen);    // a line round the stamp
-    double borderInset = 0.0;  // from the stamp's edge to the border line
-    double borderRadius = 0.0; // of the border line's corners; 0 for a square
+    double borderInset = 0.0;       // from the stamp's edge to the border line
+    double borderRadius = 0.0;      // of the border line's corners; 0 for a square
     QPen border = QPen(Qt::NoPen);  // the pale border line; NoPen for none
 };
 

@@ -74,7 +74,8 @@ void cutCorners(QImage& img, bool opaqueRightEdge)
             }
             int alpha = static_cast<int>(std::lround(cover * 255));
             const bool rim = x == 0 || y == 0 || y == h - 1 || (x == w - 1 && !opaqueRightEdge);
-            if (rim) alpha = std::min(alpha, kRimAlpha);
+            if (rim)
+                alpha = std::min(alpha, kRimAlpha);
             line[dx] = (line[dx] & 0x00FFFFFFu) | (static_cast<QRgb>(alpha) << 24);
         }
     }
@@ -105,7 +106,8 @@ void heading(QPainter& p, const design::Protagonist& t)
     const double x = (kWidth - total) / 2, baseline = 72;
     const QColor gold(236, 196, 110);
     radialGlow(p, QPointF(kWidth / 2.0, baseline - 12), total * 0.7, withAlpha(rgb(t.colours.ink), 110));
-    outlinedText(p, nameFont, QPointF(x, baseline), name, QColor(255, 250, 232), gold, rgb(t.colours.ink).darker(150), 4);
+    outlinedText(p, nameFont, QPointF(x, baseline), name, QColor(255, 250, 232), gold, rgb(t.colours.ink).darker(150),
+                 4);
     outlinedText(p, wordFont, QPointF(x + textWidth(nameFont, name) + gap, baseline + 1), word, QColor(255, 250, 232),
                  gold, rgb(t.colours.ink).darker(150), 4);
     // A short rule under the heading.
@@ -143,8 +145,8 @@ void verse(QPainter& p, const design::Protagonist& t)
     }
     // The seal beside the last line.
     const double sealX = firstX - 3 * spacing - spacing / 2 - 40;
-    paintSeal(p, sheetSeal(QRectF(sealX, top + 7 * cell - 40, 30, 30)),
-              utf8(t.poem.verse[0]).left(1), artFont(Face::Kai, 20));
+    paintSeal(p, sheetSeal(QRectF(sealX, top + 7 * cell - 40, 30, 30)), utf8(t.poem.verse[0]).left(1),
+              artFont(Face::Kai, 20));
 }
 
 }  // namespace

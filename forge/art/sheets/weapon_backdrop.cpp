@@ -24,20 +24,10 @@ namespace wb = weapon_backdrop;
 // Old verse about blades and the road, set in columns right to left as a
 // scroll is read.
 constexpr const char* kVerse[] = {
-    "十年磨一剑霜刃未曾试",
-    "今日把示君谁有不平事",
-    "赵客缦胡缨吴钩霜雪明",
-    "银鞍照白马飒沓如流星",
-    "十步杀一人千里不留行",
-    "事了拂衣去深藏身与名",
-    "闲过信陵饮脱剑膝前横",
-    "将炙啖朱亥持觞劝侯嬴",
-    "三杯吐然诺五岳倒为轻",
-    "眼花耳热后意气素霓生",
-    "救赵挥金锤邯郸先震惊",
-    "千秋二壮士烜赫大梁城",
-    "纵死侠骨香不惭世上英",
-    "谁能书阁下白首太玄经",
+    "十年磨一剑霜刃未曾试", "今日把示君谁有不平事", "赵客缦胡缨吴钩霜雪明", "银鞍照白马飒沓如流星",
+    "十步杀一人千里不留行", "事了拂衣去深藏身与名", "闲过信陵饮脱剑膝前横", "将炙啖朱亥持觞劝侯嬴",
+    "三杯吐然诺五岳倒为轻", "眼花耳热后意气素霓生", "救赵挥金锤邯郸先震惊", "千秋二壮士烜赫大梁城",
+    "纵死侠骨香不惭世上英", "谁能书阁下白首太玄经",
 };
 
 void paintVerseColumns(QImage& c)
@@ -81,8 +71,7 @@ void paintMarks(QImage& c)
 QImage paintWeaponBackdrop(int scale)
 {
     QImage c = kit::newCanvas(wb::kWidth, wb::kHeight, scale, palette::kRicePaper);
-    kit::paintPaper(c, QRect(0, 0, wb::kWidth, wb::kPageHeight), QColor(248, 241, 226), 0x15A7u,
-                    5.0f, 2.0f);
+    kit::paintPaper(c, QRect(0, 0, wb::kWidth, wb::kPageHeight), QColor(248, 241, 226), 0x15A7u, 5.0f, 2.0f);
     {
         QPainter p(&c);
         kit::prepare(p);
@@ -111,10 +100,10 @@ QImage paintWeaponBackdrop(int scale)
     const QRectF page(0, 0, wb::kWidth, wb::kPageHeight);
     for (int y = 0; y < wb::kHeight * scale; ++y)
         for (int x = 0; x < wb::kWidth * scale; ++x) {
-            const int a = kit::cellOf(y, scale) >= wb::kPageHeight
-                              ? 0
-                              : static_cast<int>(std::lround(
-                                    255.0 * kit::roundedCoverage(page, wb::kCornerRadius, x, y, scale)));
+            const int a =
+                kit::cellOf(y, scale) >= wb::kPageHeight
+                    ? 0
+                    : static_cast<int>(std::lround(255.0 * kit::roundedCoverage(page, wb::kCornerRadius, x, y, scale)));
             const QRgb v = img.pixel(x, y);
             img.setPixel(x, y, qRgba(qRed(v), qGreen(v), qBlue(v), a));
         }

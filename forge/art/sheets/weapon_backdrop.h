@@ -9,7 +9,7 @@ namespace vm::forge::weapon_backdrop {
 
 inline constexpr int kWidth = 444;
 inline constexpr int kHeight = 306;
-inline constexpr int kPageHeight = 300;  // rows 300–305 stay transparent
+inline constexpr int kPageHeight = 300;        // rows 300–305 stay transparent
 inline constexpr double kCornerRadius = 36.0;  // leaves the first 28 pixels of the top row and left column clear
 
 // Top to bottom: under RadioButton4, 3, 2 and 1.

@@ -19,10 +19,7 @@ using design::WeaponKind;
 using kit::radialGlow;
 using kit::withAlpha;
 
-QPen line(const WeaponColours& c, double w = 1.8)
-{
-    return QPen(c.ink, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
+QPen line(const WeaponColours& c, double w = 1.8) { return QPen(c.ink, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
 // Polished steel: bright along the spine, darker towards the edges.
 QBrush steel(const WeaponColours& c, double y0, double y1)
@@ -60,7 +57,8 @@ void grip(QPainter& p, const WeaponColours& c, double x0, double x1, double h)
     g.addRoundedRect(QRectF(x0, -h / 2, x1 - x0, h), h * 0.3, h * 0.3);
     shape(p, c, g, lacquer(c.main, -h / 2, h / 2));
     p.setPen(QPen(c.main.darker(200), 1.2));
-    for (double x = x0 + 5; x < x1 - 2; x += 7) p.drawLine(QPointF(x, -h / 2 + 1), QPointF(x + 5, h / 2 - 1));
+    for (double x = x0 + 5; x < x1 - 2; x += 7)
+        p.drawLine(QPointF(x, -h / 2 + 1), QPointF(x + 5, h / 2 - 1));
 }
 
 void shaft(QPainter& p, const WeaponColours& c, double x0, double x1, double h, const QColor& wood)
@@ -71,7 +69,8 @@ void shaft(QPainter& p, const WeaponColours& c, double x0, double x1, double h, 
     // Gold bands.
     p.setPen(line(c, 1.0));
     p.setBrush(kGold);
-    for (double x : {x0 + 6, (x0 + x1) / 2, x1 - 10}) p.drawRect(QRectF(x, -h / 2 - 1, 5, h + 2));
+    for (double x : {x0 + 6, (x0 + x1) / 2, x1 - 10})
+        p.drawRect(QRectF(x, -h / 2 - 1, 5, h + 2));
 }
 
 void tassel(QPainter& p, const WeaponColours& c, QPointF at, double len)
@@ -86,7 +85,8 @@ void tassel(QPainter& p, const WeaponColours& c, QPointF at, double len)
     t.cubicTo(top + QPointF(14, len * 0.5), top + QPointF(10, len * 0.2), top);
     shape(p, c, t, lacquer(c.main.lighter(120), top.y(), top.y() + len * 0.7), 1.2);
     p.setPen(QPen(c.main.darker(170), 0.8));
-    for (int k = -3; k <= 3; ++k) p.drawLine(top + QPointF(k * 1.6, len * 0.3), top + QPointF(k * 2.2, len * 0.68));
+    for (int k = -3; k <= 3; ++k)
+        p.drawLine(top + QPointF(k * 1.6, len * 0.3), top + QPointF(k * 2.2, len * 0.68));
     p.setPen(line(c, 1));
     p.setBrush(kGold);
     p.drawEllipse(top, 4, 4);
@@ -221,7 +221,8 @@ void bow(QPainter& p, const WeaponColours& c)
     shape(p, c, limb, lacquer(c.main, -64, -4));
     p.setPen(QPen(kGold, 1.4));
     p.setBrush(Qt::NoBrush);
-    for (int k = -3; k <= 3; ++k) p.drawLine(QPointF(k * 36, -54 + std::abs(k) * 6), QPointF(k * 36 + 6, -50 + std::abs(k) * 6));
+    for (int k = -3; k <= 3; ++k)
+        p.drawLine(QPointF(k * 36, -54 + std::abs(k) * 6), QPointF(k * 36 + 6, -50 + std::abs(k) * 6));
     p.setPen(QPen(QColor(240, 234, 220), 1.4));
     p.drawLine(QPointF(-172, -10), QPointF(172, -10));
     // Leather grip at the middle.
@@ -271,7 +272,8 @@ void greatsword(QPainter& p, const WeaponColours& c)
         const double x = -20 + k * 26;
         p.drawLine(QPointF(x, -8), QPointF(x + 6, 8));
         p.drawLine(QPointF(x + 6, -8), QPointF(x + 10, 0));
-        if (k % 2) p.drawLine(QPointF(x - 2, 0), QPointF(x + 12, 0));
+        if (k % 2)
+            p.drawLine(QPointF(x - 2, 0), QPointF(x + 12, 0));
     }
     QPainterPath guard;
     guard.addRoundedRect(QRectF(-52, -46, 16, 92), 5, 5);
@@ -326,7 +328,8 @@ void twinBlades(QPainter& p, const WeaponColours& c)
         // Flame tempering line.
         QPainterPath hamon;
         hamon.moveTo(-24, 6);
-        for (int k = 0; k < 8; ++k) hamon.quadTo(-12 + k * 22, -4 - (k % 2) * 8, 0 + k * 22, 2 - k * 3.2);
+        for (int k = 0; k < 8; ++k)
+            hamon.quadTo(-12 + k * 22, -4 - (k % 2) * 8, 0 + k * 22, 2 - k * 3.2);
         p.setPen(QPen(withAlpha(c.accent, 220), 1.6));
         p.setBrush(Qt::NoBrush);
         p.drawPath(hamon);
@@ -380,12 +383,14 @@ void hammer(QPainter& p, const WeaponColours& c)
     p.setPen(QPen(c.metal.darker(200), 1.1));
     p.setBrush(Qt::NoBrush);
     for (int r = 0; r < 4; ++r)
-        for (int k = 0; k < 3; ++k) p.drawArc(QRectF(88 + k * 20 + (r % 2) * 10, -44 + r * 22, 20, 16), 180 * 16, 180 * 16);
+        for (int k = 0; k < 3; ++k)
+            p.drawArc(QRectF(88 + k * 20 + (r % 2) * 10, -44 + r * 22, 20, 16), 180 * 16, 180 * 16);
     p.setPen(line(c, 1.4));
     p.setBrush(c.main);
     p.drawRect(QRectF(80, -8, 76, 16));
     p.setPen(QPen(c.accent, 1.4));
-    for (int k = 0; k < 5; ++k) p.drawLine(QPointF(86 + k * 15, 6), QPointF(92 + k * 15, -6));
+    for (int k = 0; k < 5; ++k)
+        p.drawLine(QPointF(86 + k * 15, 6), QPointF(92 + k * 15, -6));
     QPainterPath spike;
     spike.moveTo(156, -18);
     spike.lineTo(188, 0);
@@ -450,10 +455,12 @@ void flute(QPainter& p, const WeaponColours& c)
     // Bindings, holes and the blowing hole.
     p.setPen(line(c, 1));
     p.setBrush(kGold);
-    for (double x : {-168.0, -120.0, 70.0, 164.0}) p.drawRect(QRectF(x, -13, 6, 26));
+    for (double x : {-168.0, -120.0, 70.0, 164.0})
+        p.drawRect(QRectF(x, -13, 6, 26));
     p.setBrush(c.ink);
     p.drawEllipse(QPointF(-96, 0), 5, 4);
-    for (int k = 0; k < 6; ++k) p.drawEllipse(QPointF(-20 + k * 17, 0), 4, 4);
+    for (int k = 0; k < 6; ++k)
+        p.drawEllipse(QPointF(-20 + k * 17, 0), 4, 4);
     p.setPen(QPen(withAlpha(QColor(255, 255, 255), 160), 2));
     p.drawLine(QPointF(-160, -6), QPointF(160, -6));
     // A luan bird pendant on a cord from the end.
@@ -542,8 +549,10 @@ void bells(QPainter& p, const WeaponColours& c)
         for (int i = 0; i < 10; ++i) {
             const double r = i % 2 ? 4.5 : 11, a = (i * 36 - 90) * M_PI / 180;
             const QPointF pt = at + QPointF(std::cos(a), std::sin(a)) * r;
-            if (i == 0) star.moveTo(pt);
-            else star.lineTo(pt);
+            if (i == 0)
+                star.moveTo(pt);
+            else
+                star.lineTo(pt);
         }
         star.closeSubpath();
         radialGlow(p, at, 22, withAlpha(c.accent, 120));
@@ -699,14 +708,12 @@ struct Shape {
 
 // One row per kind of weapon, in the order of WeaponKind.
 constexpr Shape kShapes[] = {
-    {WeaponKind::Sword, sword},     {WeaponKind::Saber, saber},
-    {WeaponKind::Bow, bow},         {WeaponKind::Greatsword, greatsword},
-    {WeaponKind::Halberd, halberd}, {WeaponKind::TwinBlades, twinBlades},
-    {WeaponKind::Spear, spear},     {WeaponKind::Hammer, hammer},
-    {WeaponKind::Fan, fan},         {WeaponKind::Flute, flute},
-    {WeaponKind::Staff, staff},     {WeaponKind::Bells, bells},
-    {WeaponKind::Dagger, dagger},   {WeaponKind::Scythe, scythe},
-    {WeaponKind::ChainWhip, chainWhip}, {WeaponKind::Crossbow, crossbow},
+    {WeaponKind::Sword, sword},           {WeaponKind::Saber, saber},     {WeaponKind::Bow, bow},
+    {WeaponKind::Greatsword, greatsword}, {WeaponKind::Halberd, halberd}, {WeaponKind::TwinBlades, twinBlades},
+    {WeaponKind::Spear, spear},           {WeaponKind::Hammer, hammer},   {WeaponKind::Fan, fan},
+    {WeaponKind::Flute, flute},           {WeaponKind::Staff, staff},     {WeaponKind::Bells, bells},
+    {WeaponKind::Dagger, dagger},         {WeaponKind::Scythe, scythe},   {WeaponKind::ChainWhip, chainWhip},
+    {WeaponKind::Crossbow, crossbow},
 };
 
 consteval bool oneShapePerKind()

@@ -59,15 +59,17 @@ void paper(QPainter& p, const Protagonist& t, Rng& rng)
     p.fillRect(QRectF(0, 0, kWidth, kHeight), g);
     // Drafting grid.
     p.setPen(QPen(withAlpha(rgb(t.colours.main), 28), 1));
-    for (int x = 10; x < kWidth; x += 20) p.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, kHeight));
-    for (int y = 10; y < kHeight; y += 20) p.drawLine(QPointF(0, y + 0.5), QPointF(kWidth, y + 0.5));
+    for (int x = 10; x < kWidth; x += 20)
+        p.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, kHeight));
+    for (int y = 10; y < kHeight; y += 20)
+        p.drawLine(QPointF(0, y + 0.5), QPointF(kWidth, y + 0.5));
     // A wash of the owner's colour behind the weapon, like a brush circle.
     p.setBrush(Qt::NoBrush);
     for (int k = 0; k < 3; ++k) {
         p.setPen(QPen(withAlpha(rgb(t.colours.main), 26 + k * 8), 18 - k * 5, Qt::SolidLine, Qt::RoundCap));
         const double r = 118 + rng.range(-4, 4);
-        p.drawArc(QRectF(kCentre.x() - r, kCentre.y() - r * 0.8, 2 * r, 1.6 * r), static_cast<int>(rng.range(20, 60)) * 16,
-                  static_cast<int>(rng.range(260, 300)) * 16);
+        p.drawArc(QRectF(kCentre.x() - r, kCentre.y() - r * 0.8, 2 * r, 1.6 * r),
+                  static_cast<int>(rng.range(20, 60)) * 16, static_cast<int>(rng.range(260, 300)) * 16);
     }
     // Corner brackets of the sheet.
     p.setPen(QPen(withAlpha(rgb(t.colours.ink), 150), 1.4));
@@ -163,8 +165,7 @@ void callouts(QPainter& p, const SheetLayout& l, const Protagonist& t)
     }
 }
 
-void detailInset(QPainter& p, const SheetLayout& l, const Weapon& w, const WeaponColours& colours,
-                 const Protagonist& t)
+void detailInset(QPainter& p, const SheetLayout& l, const Weapon& w, const WeaponColours& colours, const Protagonist& t)
 {
     const QPointF spot = placement(l).map(toPoint(l.detail));
     // A dashed line from the spot to the inset.
@@ -193,7 +194,8 @@ void detailInset(QPainter& p, const SheetLayout& l, const Weapon& w, const Weapo
     p.drawEllipse(kInset, kInsetRadius + 3, kInsetRadius + 3);
     p.setFont(artFont(Face::SerifRegular, 11));
     p.setPen(rgb(t.colours.ink));
-    p.drawText(QRectF(kInset.x() - 40, kInset.y() + kInsetRadius - 2, 80, 16), Qt::AlignCenter, utf8(design::kSheetInsetLabel));
+    p.drawText(QRectF(kInset.x() - 40, kInset.y() + kInsetRadius - 2, 80, 16), Qt::AlignCenter,
+               utf8(design::kSheetInsetLabel));
 }
 
 }  // namespace
