@@ -269,6 +269,8 @@ std::vector<Bytes> loadPayloads()
     if (!dir)
         return pngs;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (!entry.is_regular_file())
+            continue;  // the set at twice the size has a folder of its own
         std::ifstream file(entry.path(), std::ios::binary);
         Bytes bytes((std::istreambuf_iterator<char>(file)), {});
         if (bytes.size() > 10 && bytes[0] == 9 && std::memcmp(bytes.data() + 1, "TPngImage", 9) == 0)
