@@ -8,6 +8,8 @@
 #include <optional>
 #include <system_error>
 
+#include "assets/pixel_arena.h"
+
 namespace vm::scene {
 
 namespace {
@@ -25,6 +27,10 @@ struct PictureBatch::Work {
     std::vector<std::optional<Result<assets::Picture>>> made;
     std::vector<std::optional<Result<assets::Glyph>>> glyphs;
     std::vector<std::size_t> order;
+    // Every picture's pixel buffer, packed into one mapping in huge pages
+    // where the kernel gives them: thousands of page faults fewer at start.
+    std::vector<std::size_t> pixelBytes;
+    std::optional<assets::PixelArena> arena;
     PayloadRelease whenMade;
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> done{0};
@@ -35,9 +41,10 @@ struct PictureBatch::Work {
 
     void make(std::size_t item)
     {
-        if (item < pictureCount)
+        if (item < pictureCount) {
+            const assets::ArenaReservation share(*arena, pixelBytes[item]);
             made[item].emplace(assets::Picture::fromPayload(payloads[item], lifetime));
-        else
+        } else
             glyphs[item - pictureCount].emplace(assets::Glyph::fromPayload(payloads[item]));
     }
 
@@ -72,6 +79,10 @@ PictureBatch::PictureBatch(std::vector<std::span<const std::uint8_t>> payloads, 
     const std::size_t n = w.payloads.size();
     w.made.resize(w.pictureCount);
     w.glyphs.resize(n - w.pictureCount);
+    w.pixelBytes.reserve(w.pictureCount);
+    for (std::size_t k = 0; k < w.pictureCount; ++k)
+        w.pixelBytes.push_back(assets::Picture::pixelBufferBytes(w.payloads[k]));
+    w.arena.emplace(w.pixelBytes);
 
     // Largest payloads first, so no thread is left with a big picture at the end.
     w.order.resize(n);

@@ -52,6 +52,12 @@ Rect drawArea(const Surface& surface, const Rect& clip, int x, int y, int width,
 
 }  // namespace
 
+std::size_t Picture::pixelBufferBytes(std::span<const std::uint8_t> payload)
+{
+    const auto view = readPicturePayload(payload);
+    return view && view.value().kind == PayloadKind::Png ? png::pixelBufferBytes(view.value().stream) : 0;
+}
+
 Picture::Picture() = default;
 
 Result<Picture> Picture::fromPayload(std::span<const std::uint8_t> payload, PayloadLifetime lifetime)

@@ -32,6 +32,11 @@ public:
     static Result<Picture> fromPayload(std::span<const std::uint8_t> payload,
                                        PayloadLifetime lifetime = PayloadLifetime::Transient);
 
+    // The bytes of the pixel buffer fromPayload allocates for the payload,
+    // judged from its header alone, for an assets::PixelArena to reserve; 0
+    // where it allocates none or its size cannot be told in advance.
+    static std::size_t pixelBufferBytes(std::span<const std::uint8_t> payload);
+
     Picture();  // empty
 
     PictureFormat format() const;

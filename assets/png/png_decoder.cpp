@@ -254,11 +254,17 @@ Check unpackRgba8InPlace(std::uint8_t* data, std::uint32_t width, std::uint32_t 
 // made large enough to hold the inflated rows, filter bytes and all, and
 // they are unfiltered and turned into pixels where they lie, so that no
 // second buffer of the picture's size is ever touched.
+bool decodesInPlace(const Header& h) { return h.colourType == rgba && h.bitDepth == 8 && !h.interlace; }
+
+// The words of the raster the in-place path makes: 4 × pixels bytes and a
+// byte a row for the filter bytes.
+std::size_t inPlaceWords(const Header& h) { return std::size_t{h.width} * h.height + (h.height + 3) / 4; }
+
 bool decodeWholeInPlace(const ChunkSummary& chunks, std::uint64_t needed, Image& image, Check& failure)
 {
     const Header& h = chunks.header;
     const std::size_t pixels = std::size_t{h.width} * h.height;
-    const std::size_t words = pixels + (h.height + 3) / 4;  // 4 × pixels bytes and a byte a row
+    const std::size_t words = inPlaceWords(h);
     Pixels& raster = image.pixels;
     try {
         raster.reserve(words);
@@ -288,7 +294,7 @@ bool decodeWhole(const ChunkSummary& chunks, const ColourModel& model, std::uint
     const Header& h = model.header;
     if (std::size_t{h.width} * h.height > kEagerPixels)
         return false;
-    if (h.colourType == rgba && h.bitDepth == 8 && !h.interlace)
+    if (decodesInPlace(h))
         return decodeWholeInPlace(chunks, needed, image, failure);
     std::unique_ptr<std::uint8_t[]> raw;
     try {
@@ -380,6 +386,19 @@ Result<Image> decode(std::span<const std::uint8_t> data)
     if (!decoded)
         return decoded.error();
     return std::move(decoded.value().image);
+}
+
+std::size_t pixelBufferBytes(std::span<const std::uint8_t> data)
+{
+    static constexpr std::uint8_t kStart[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                                0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    constexpr std::size_t kHeaderEnd = sizeof kStart + 13;
+    Header h;
+    if (data.size() < kHeaderEnd || std::memcmp(data.data(), kStart, sizeof kStart) != 0 ||
+        parseHeader(data.subspan(sizeof kStart, 13), 8, h) || h.interlace ||
+        std::size_t{h.width} * h.height > kEagerPixels)
+        return 0;
+    return 4 * (decodesInPlace(h) ? inPlaceWords(h) : std::size_t{h.width} * h.height);
 }
 
 }  // namespace vm::png

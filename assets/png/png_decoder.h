@@ -32,14 +32,15 @@
 #include <string>
 #include <vector>
 
-#include "assets/default_init_allocator.h"
+#include "assets/pixel_arena.h"
 #include "assets/error.h"
 #include "assets/png/fault.h"
 
 namespace vm::png {
 
 // Pixels grown without zero-filling: the decoder writes every one it adds.
-using Pixels = std::vector<std::uint32_t, assets::DefaultInitAllocator<std::uint32_t>>;
+// The buffer is carved from a pixel arena when one is reserved for its size.
+using Pixels = std::vector<std::uint32_t, assets::PixelAllocator<std::uint32_t>>;
 
 // One decoded copy of a PNG picture: width × height pixels 0xAARRGGBB with
 // straight (not premultiplied) alpha; alpha is 255 where the stream has none.
@@ -53,6 +54,12 @@ struct Image {
 // Decodes the PNG stream at the start of `data` (signature through IEND);
 // bytes after IEND are not read. A failure's Error carries its Fault (faultOf).
 Result<Image> decode(std::span<const std::uint8_t> data);
+
+// The size in bytes of the pixel buffer decode() allocates for the stream at
+// the start of `data`, judged from its IHDR alone (nothing past it is read):
+// 0 where that cannot be told, when the header cannot be read or the buffer
+// grows as rows arrive (an interlaced picture, or one over 4 Mi pixels).
+std::size_t pixelBufferBytes(std::span<const std::uint8_t> data);
 
 // ---------------------------------------------------------------------------
 // Details for callers and tests that want more than the pixels.
