@@ -11,6 +11,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "app/archive.h"
 #include "app/handlers/handler_table.h"
 #include "app/main_window.h"
@@ -131,6 +134,28 @@ void BM_MakeWindowPictures_Batch(benchmark::State& state)
         benchmark::DoNotOptimize(scene::makePictures(payloads, assets::PayloadLifetime::Static));
 }
 BENCHMARK(BM_MakeWindowPictures_Batch)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same in a process of its own, forked for each run: a starting
+// process has no page written yet, where the loop above reuses the warm
+// pages of its last run. The figure includes the fork and the exit, the
+// same for any way of making the pictures.
+void BM_MakeWindowPictures_BatchInNewProcess(benchmark::State& state)
+{
+    const auto payloads = imagePayloads();
+    for (auto _ : state) {
+        const pid_t child = fork();
+        if (child == 0) {
+            benchmark::DoNotOptimize(scene::makePictures(payloads, assets::PayloadLifetime::Static));
+            _exit(0);
+        }
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the child process failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_MakeWindowPictures_BatchInNewProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The start scene, built once for the repaint figures.
 struct StartScene {
