@@ -63,10 +63,10 @@ public:
 void* allocatePixels(std::size_t bytes);
 void freePixels(void* p, std::size_t bytes) noexcept;
 
-// An allocator for pixel buffers: carved from an arena when one is reserved
-// for the size asked for, and, like DefaultInitAllocator, leaving new
-// elements of trivial types uninitialised on resize, for buffers that are
-// written in full right after they grow.
+// The allocator of every pixel buffer: carved from an arena when one is
+// reserved for the size asked for, else from the heap. New elements of
+// trivial types are left uninitialised on resize, for buffers that are
+// written in full right after they grow: no pass that zero-fills them first.
 template <class T>
 struct PixelAllocator {
     using value_type = T;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "assets/error.h"
-#include "assets/default_init_allocator.h"
+#include "assets/pixel_arena.h"
 
 namespace vm::assets {
 
@@ -37,7 +37,7 @@ struct JpegRaster {
     int height = 0;
     int components = 0;
     int rowsDecoded = 0;
-    std::vector<std::uint8_t, DefaultInitAllocator<std::uint8_t>> samples;
+    std::vector<std::uint8_t, PixelAllocator<std::uint8_t>> samples;
 
     const std::uint8_t* row(int y) const
     {
