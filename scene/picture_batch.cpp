@@ -44,8 +44,9 @@ struct PictureBatch::Work {
         if (item < pictureCount) {
             const assets::ArenaReservation share(*arena, pixelBytes[item]);
             made[item].emplace(assets::Picture::fromPayload(payloads[item], lifetime));
-        } else
+        } else {
             glyphs[item - pictureCount].emplace(assets::Glyph::fromPayload(payloads[item]));
+        }
     }
 
     void run()

@@ -250,16 +250,17 @@ Check unpackRgba8InPlace(std::uint8_t* data, std::uint32_t width, std::uint32_t 
     return std::nullopt;
 }
 
-// The whole-stream path for 8-bit RGBA without interlacing: the raster is
-// made large enough to hold the inflated rows, filter bytes and all, and
-// they are unfiltered and turned into pixels where they lie, so that no
-// second buffer of the picture's size is ever touched.
+// Plain 8-bit RGBA is unfiltered where it was inflated.
 bool decodesInPlace(const Header& h) { return h.colourType == rgba && h.bitDepth == 8 && !h.interlace; }
 
 // The words of the raster the in-place path makes: 4 × pixels bytes and a
 // byte a row for the filter bytes.
 std::size_t inPlaceWords(const Header& h) { return std::size_t{h.width} * h.height + (h.height + 3) / 4; }
 
+// The whole-stream path for 8-bit RGBA without interlacing: the raster is
+// made large enough to hold the inflated rows, filter bytes and all, and
+// they are unfiltered and turned into pixels where they lie, so that no
+// second buffer of the picture's size is ever touched.
 bool decodeWholeInPlace(const ChunkSummary& chunks, std::uint64_t needed, Image& image, Check& failure)
 {
     const Header& h = chunks.header;
