@@ -66,6 +66,9 @@ struct PixelArena::Mapping {
     void drop()
     {
         if (owners.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            // The next mapping made at these addresses must not inherit
+            // the poison.
+            ASAN_UNPOISON_MEMORY_REGION(base, size);
             munmap(base, size);
             delete this;
         }

@@ -21,12 +21,25 @@ using Buffer = std::vector<std::uint32_t, PixelAllocator<std::uint32_t>>;
 
 constexpr std::size_t kHugePage = 2 * 1024 * 1024;
 
+const auto kPage = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+
+void* pageOf(const void* p) { return reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(p) & ~(kPage - 1)); }
+
 // Whether the page holding `p` is mapped in this process.
-bool mapped(const void* p)
+bool mapped(const void* p) { return msync(pageOf(p), kPage, MS_ASYNC) == 0 || errno != ENOMEM; }
+
+// A page mapped afresh where `p` lay reads as zeros, and carries none of the
+// arena's bookkeeping (under AddressSanitizer, no poison: reading it would
+// stop the test).
+void expectFreshPageReadable(const void* p)
 {
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    void* start = reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(p) & ~(page - 1));
-    return msync(start, page, MS_ASYNC) == 0 || errno != ENOMEM;
+    void* again =
+        mmap(pageOf(p), kPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
+    if (again == MAP_FAILED)
+        return;  // something else took the address first
+    const auto* bytes = static_cast<const volatile std::uint8_t*>(again);
+    EXPECT_EQ(bytes[kPage / 2], 0);
+    munmap(again, kPage);
 }
 
 Buffer sized(std::size_t words)
@@ -133,6 +146,7 @@ TEST(PixelArena, TheMappingGoesWithTheLastOfArenaAndBuffers)
             arena.reset();
         }
         EXPECT_FALSE(mapped(kept));
+        expectFreshPageReadable(kept);
     }
 }
 
