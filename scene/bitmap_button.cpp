@@ -7,6 +7,7 @@
 
 #include "scene/device_grid.h"
 #include "scene/parent_view.h"
+#include "scene/ratio_change.h"
 
 namespace vm::scene {
 
@@ -42,7 +43,7 @@ QPoint BitmapButton::glyphOrigin() const
 bool BitmapButton::event(QEvent* event)
 {
     // Copies made for the old ratio go; the doubles too on a screen at 1.
-    if (event->type() == QEvent::ScreenChangeInternal) {
+    if (isRatioChange(*event)) {
         glyphOnDevice_ = {};
         captionOnDevice_ = {};
         captionPixels_.clear();

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "assets/fresh_pages.h"
+#include "scene/ratio_change.h"
 
 namespace vm::scene {
 
@@ -197,9 +198,9 @@ void ParentView::paintBeneath(Surface& target, const QRect& area, const DeviceGr
 
 bool ParentView::event(QEvent* event)
 {
-    // On a screen with another ratio the next paint redraws everything;
+    // At another ratio the next paint redraws everything;
     // copies made for the old ratio go, and the doubles too on a screen at 1.
-    if (event->type() == QEvent::ScreenChangeInternal) {
+    if (isRatioChange(*event)) {
         backing_ = QImage();
         const bool plain = devicePixelRatioF() <= 1.0;
         for (auto& img : images_) {

@@ -12,6 +12,7 @@
 #include <array>
 #include <vector>
 
+#include "scene/announcement.h"
 #include "scene/parent_view.h"
 #include "scene/scene.h"
 
@@ -502,6 +503,10 @@ void SceneAccessibility::Impl::say(const QString& words)
 {
     if (words.isEmpty())
         return;
+    // Where Qt can announce, the reader speaks the words alone; elsewhere
+    // the window's notification shows them.
+    if (announceWords(&scene.window(), words))
+        return;
     const bool first = notice.isEmpty();
     notice = words;
     if (first)
@@ -532,15 +537,15 @@ SceneAccessibility::SceneAccessibility(Scene& scene, DescribeControl describe, D
     // drop any made before this view existed, so the next question is
     // answered here (also a question the bridge asks while one is dropped).
     // Without a listener none is made (nor asked for here: that would load
-    // Qt's accessibility plugins for nothing), but for the captioned buttons:
-    // setting a button's text resolves its interface for the change event
-    // before Qt asks whether anyone listens.
+    // Qt's accessibility plugins for nothing), but where a change event
+    // resolved it before Qt asked whether anyone listens: the captioned
+    // buttons' text, and the window's title (on Qt 6.8, whose interface for
+    // it would otherwise stay Qt's own, a filler without our children).
     std::vector<QObject*> earlier;
     for (ControlId id = 0; id < kControlCount; ++id)
         if (kDesign[id].kind != Kind::Image && (QAccessible::isActive() || !captionOf(id).empty()))
             earlier.push_back(scene.widget(id));
-    if (QAccessible::isActive())
-        earlier.push_back(&scene.window());
+    earlier.push_back(&scene.window());
     for (QObject* object : earlier)
         if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(object))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));

@@ -15,8 +15,9 @@
 //     the scene's flags after every change; every show and hide of an image
 //     object reaches the bus as an event, as Qt already sends for widgets;
 //   - what an action did is said once it has run: the flags it changed are
-//     described, and the words reach the screen reader as a notification of
-//     the window, whatever the keyboard focus did meanwhile.
+//     described, and the words reach the screen reader as an announcement
+//     (Qt 6.8 and later) or as a notification of the window, whatever the
+//     keyboard focus did meanwhile.
 
 #include <QString>
 

@@ -107,7 +107,6 @@ Bytes buildProfile()
     const std::uint32_t total = dataStart + static_cast<std::uint32_t>(data.size());
 
     Bytes p;
-    p.reserve(total);
     putU32be(p, total);
     putU32be(p, 0);           // preferred CMM: none
     putU32be(p, 0x02100000);  // version 2.1.0

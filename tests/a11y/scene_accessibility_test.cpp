@@ -206,13 +206,18 @@ TEST_F(ActionOutcomeTest, AnActionIsSaidOnceAfterItsHandlersWhateverTheFocusDoes
     // The other buttons were shown already: only the portrait and the button changed.
     EXPECT_EQ(outcomes[0].shown, std::vector<scene::ControlId>{id("Arvenel")});
     EXPECT_EQ(outcomes[0].hidden, std::vector<scene::ControlId>{id("BitBtn1")});
-    ASSERT_NE(notice(), nullptr);
     EXPECT_EQ(said(), QStringLiteral("+Arvenel -BitBtn1"));
-    EXPECT_TRUE(notice()->text(QAccessible::Name).isEmpty()) << "said once, by its words";
-    EXPECT_EQ(notice()->child(0)->parent()->object(), notice()->object());
-    EXPECT_EQ(notice()->indexOfChild(notice()->child(0)), 0);
-    EXPECT_EQ(notice()->parent()->object(), window.get());
-    EXPECT_EQ(iface(window.get())->indexOfChild(notice()), iface(window.get())->childCount() - 1);
+    if (scene::canAnnounce()) {
+        EXPECT_EQ(announced().size(), 1) << "said once";
+        EXPECT_EQ(notice(), nullptr) << "announced, not shown as a notification";
+    } else {
+        ASSERT_NE(notice(), nullptr);
+        EXPECT_TRUE(notice()->text(QAccessible::Name).isEmpty()) << "said once, by its words";
+        EXPECT_EQ(notice()->child(0)->parent()->object(), notice()->object());
+        EXPECT_EQ(notice()->indexOfChild(notice()->child(0)), 0);
+        EXPECT_EQ(notice()->parent()->object(), window.get());
+        EXPECT_EQ(iface(window.get())->indexOfChild(notice()), iface(window.get())->childCount() - 1);
+    }
 
     // A change undone within the same action says nothing.
     outcomes.clear();

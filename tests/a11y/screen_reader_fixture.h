@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "keyboard_fixture.h"
+#include "scene/announcement.h"
 #include "scene/scene_accessibility.h"
 
 namespace vm::testkit {
@@ -17,6 +18,10 @@ protected:
     void TearDown() override
     {
         view.reset();
+        if (recording) {
+            QAccessible::installUpdateHandler(nullptr);
+            recording = false;
+        }
         KeyboardFixture::TearDown();
     }
 
@@ -34,6 +39,20 @@ protected:
         for (QObject* o : made)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(o)));
         view = std::make_unique<scene::SceneAccessibility>(*scene, std::move(describe), std::move(outcome));
+        // What the view announces, where Qt announces; a handler of our own
+        // also keeps every event away from any platform bridge.
+        announced().clear();
+        QAccessible::installUpdateHandler(+[](QAccessibleEvent* event) {
+            if (QString words = scene::announcedWords(*event); !words.isEmpty())
+                announced().push_back(std::move(words));
+        });
+        recording = true;
+    }
+
+    static QStringList& announced()
+    {
+        static QStringList words;
+        return words;
     }
 
     QAccessibleInterface* iface(QObject* o) const { return QAccessible::queryAccessibleInterface(o); }
@@ -45,14 +64,19 @@ protected:
         QAccessibleInterface* last = win->child(win->childCount() - 1);
         return last && last->role() == QAccessible::Notification ? last : nullptr;
     }
-    // What it says: the name of its one child, a label; empty before it spoke.
+    // What the view last said: its last announcement where Qt announces,
+    // else the words of the window's notification (the name of its one
+    // child, a label); empty before it spoke.
     QString said() const
     {
+        if (scene::canAnnounce())
+            return announced().isEmpty() ? QString() : announced().back();
         QAccessibleInterface* words = notice() ? notice()->child(0) : nullptr;
         return words && words->role() == QAccessible::StaticText ? words->text(QAccessible::Name) : QString();
     }
 
     std::unique_ptr<scene::SceneAccessibility> view;
+    bool recording = false;
 };
 
 }  // namespace vm::testkit

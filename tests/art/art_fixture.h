@@ -5,21 +5,12 @@
 #include <QImage>
 #include <QRect>
 #include <functional>
-#include <map>
 #include <string>
 
 #include "forge/art/art.h"
+#include "tests/forge/painted.h"
 
 namespace vm::forge::test {
-
-inline const QImage& painted(const std::string& key)
-{
-    static std::map<std::string, QImage> cache;
-    auto it = cache.find(key);
-    if (it == cache.end())
-        it = cache.emplace(key, paintAsset(key)).first;
-    return it->second;
-}
 
 inline int alphaAt(const QImage& img, int x, int y) { return qAlpha(img.pixel(x, y)); }
 inline QRgb rgbAt(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFFu; }

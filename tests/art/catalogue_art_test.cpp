@@ -14,7 +14,7 @@ TEST(CatalogueArt, EveryKeyHasItsSizeAndOpacity)
 {
     for (const design::AssetEntry& entry : design::kCatalogue) {
         SCOPED_TRACE(std::string(entry.key));
-        const QImage& img = painted(std::string(entry.key));
+        const QImage& img = painted(entry.key);
         EXPECT_EQ(img.format(), QImage::Format_ARGB32);
         EXPECT_EQ(img.width(), entry.width);
         EXPECT_EQ(img.height(), entry.height);

@@ -10,7 +10,7 @@ set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
 here=$(dirname "$0")
 source "$here/installed_files.bash"
-need cmake dpkg-deb lintian readelf
+need cmake dpkg-deb dpkg-query ldd lintian readelf
 
 deb=$BUILD/vellmoor-archive_${VERSION}_amd64.deb
 if [ ! "$deb" -nt "$BUILD/vellmoor-archive" ]; then
@@ -28,8 +28,17 @@ field() { dpkg-deb -f "$deb" "$1"; }
 
 depends=$(field Depends)
 echo "Depends: $depends"
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo zlib1g libdeflate0; do
-  grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
+# Every library the program loads, by the package that ships it on this
+# release (libqt6core6 on Debian 12 is libqt6core6t64 on 13): ask the package
+# database for the file the loader resolves each needed name to.
+needed=$(readelf -d "$BUILD/vellmoor-archive" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+[ -n "$needed" ] || fail "no needed libraries read from the program"
+for soname in $needed; do
+  path=$(ldd "$BUILD/vellmoor-archive" | awk -v so="$soname" '$1 == so { print $3; exit }')
+  [ -n "$path" ] || fail "the loader does not know $soname"
+  owner=$(dpkg-query -S "$(readlink -f "$path")" 2>/dev/null || dpkg-query -S "$path") || fail "no package ships $path"
+  package=${owner%%:*}
+  grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package (for $soname)"
 done
 if grep -qE -- '-dev( |,|$)|(^|, )fonts-' <<<"$depends"; then fail "Depends names a development or font package"; fi
 [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)', not qt6-wayland"

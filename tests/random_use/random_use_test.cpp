@@ -29,6 +29,7 @@
 #include "scene/scene.h"
 #include "tests/support/synthetic_assets.h"
 #include "tests/support/test_handlers.h"
+#include "tests/support/window_activation.h"
 #include "tests/support/panel_model.h"
 
 namespace vm::testkit {
@@ -141,7 +142,7 @@ struct Program final : scene::SceneHost {
     // window activated as at start.
     void reset()
     {
-        QApplication::setActiveWindow(nullptr);
+        vm::test::activateAsWindowSystem(nullptr);
         for (ControlId c = 0; c < kControlCount; ++c) {
             if (kDesign[c].kind == design::Kind::Radio)
                 scene->setChecked(c, false);
@@ -151,7 +152,7 @@ struct Program final : scene::SceneHost {
                 scene->hide(c);
         }
         window->setFocus();
-        QApplication::setActiveWindow(window.get());
+        vm::test::activateAsWindowSystem(window.get());
     }
 
     MessageAnswer messageBox(const std::u16string& text, const std::u16string& caption,
@@ -277,7 +278,8 @@ private:
     // Main window active or not, as the window system would have it.
     void setActive(bool active)
     {
-        QApplication::setActiveWindow(active ? window_.get() : nullptr);
+        if (!vm::test::activateAsWindowSystem(active ? window_.get() : nullptr))
+            fail(active ? "the main window never became active" : "another window never became active");
         active_ = active;
     }
 

@@ -4,6 +4,7 @@
 # BUILD (the build directory) and E2E_TMP.
 
 PAYLOADS="$BUILD/assets/payloads"
+E2E_LIB=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # decode NAME: the picture NAME.Picture decoded on its own, as a PAM file
 # path (RGB, or RGB_ALPHA for PNG pictures).
@@ -42,15 +43,17 @@ same_pixels() {
 }
 
 # probe IMAGE DX DY X,Y...: one line "alpha rrggbb" per point (shifted by
-# -DX,-DY), read with a single convert run.
+# -DX,-DY). A PAM image (picture-tool's) is read as it is; any other is first
+# written as PAM, so neither needs one ImageMagick's expression language.
 probe() {
-  local image=$1 dx=$2 dy=$3 point format=""
-  shift 3
-  for point in "$@"; do
-    local x=$((${point%,*} - dx)) y=$((${point#*,} - dy))
-    format+="%[fx:int(255*u.p{$x,$y}.a+0.5)] %[hex:u.p{$x,$y}]\n"
-  done
-  convert "$image" -format "$format" info: | tr 'A-F' 'a-f' | awk '{ print $1, substr($2, 1, 6) }'
+  local image=$1
+  shift
+  if [ "$(head -c 2 "$image")" != P7 ]; then
+    local pam="$E2E_TMP/probe.pam"
+    convert "$image" "pam:$pam" || fail "cannot read $image"
+    image=$pam
+  fi
+  python3 "$E2E_LIB/pixels.py" "$image" "$@"
 }
 
 # expect_picture SHOT PICTURE LEFT TOP WHAT X,Y...: at each window point X,Y
