@@ -24,6 +24,7 @@ WINDOW_NAME = "《Vellmoor 五》 角色档案 By Orrinvale （qorvex）"  # the
 EXIT_TEXT = "谢谢您的使用！  您确定要退出吗？"
 
 EVENTS = []  # (type, source name, detail1)
+ANNOUNCED = []  # the words of every announcement
 
 
 def detail_panels(frame):
@@ -34,6 +35,19 @@ def detail_panels(frame):
 
 def on_event(event):
     EVENTS.append((event.type, event.source.name if event.source else "", event.detail1))
+
+
+def on_announcement(event):
+    ANNOUNCED.append(str(event.any_data))
+
+
+def said(frame, words):
+    """Whether the program said WORDS: in an announcement (Qt 6.8 and later)
+    or as the words of the window's notification (older Qt)."""
+    if words in ANNOUNCED:
+        return True
+    notices = find_all(frame, pyatspi.ROLE_NOTIFICATION)
+    return bool(notices) and bool(find_all(notices[0], pyatspi.ROLE_LABEL, words))
 
 
 def main():
@@ -51,6 +65,7 @@ def main():
 def run(proc):
     pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused",
                                            "object:state-changed:showing")
+    pyatspi.Registry.registerEventListener(on_announcement, "object:announcement")
     app = program_on_bus(proc.pid)
     frame = wait_until("the main window", lambda: next(
         (a for a in find_all(app, pyatspi.ROLE_FRAME, WINDOW_NAME) if showing(a)), None))
@@ -90,9 +105,8 @@ def run(proc):
     check(on_screen == ["Belisse，流云仙子"], f"pictures on screen with Belisse: {on_screen}", frame)
     check(not showing(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Belisse")), "Belisse's button still showing")
     wait_until("the portrait's show event", lambda: ("object:state-changed:showing", "Belisse，流云仙子", 1) in EVENTS)
-    # What the press did is said by the window's notification.
-    notices = wait_until("the window's notification", lambda: find_all(frame, pyatspi.ROLE_NOTIFICATION))
-    wait_until("the selection said", lambda: find_all(notices[0], pyatspi.ROLE_LABEL, "Belisse，流云仙子"))
+    # What the press did is said.
+    wait_until("the selection said", lambda: said(frame, "Belisse，流云仙子"))
 
     # --- Zephrine's poem ----------------------------------------------------
     press(find_one(frame, pyatspi.ROLE_PUSH_BUTTON, "Zephrine"))

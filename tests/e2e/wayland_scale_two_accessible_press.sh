@@ -45,7 +45,8 @@ same_pixels "$E2E_TMP/before.ppm" "$E2E_TMP/after.ppm" && fail "the portrait win
 # The about box: on the screen, and a toplevel given the main window as its
 # parent (the main window's toplevel is the program's first).
 same_pixels "$E2E_TMP/belisse.png" "$E2E_TMP/about.png" && fail "the about box is not on the screen"
-mapfile -t toplevels < <(sed -n 's/.*get_toplevel(new id \(xdg_toplevel@[0-9]*\)).*/\1/p' "$E2E_TMP/app.err")
+# (libwayland writes an object as xdg_toplevel@N before 1.23, as #N since.)
+mapfile -t toplevels < <(sed -n 's/.*get_toplevel(new id \(xdg_toplevel[@#][0-9]*\)).*/\1/p' "$E2E_TMP/app.err")
 [ "${#toplevels[@]}" -ge 2 ] || fail "the program made ${#toplevels[@]} toplevel(s), not the window and its box"
 for box in "${toplevels[@]:1}"; do
   grep -q -- "-> $box.set_parent(${toplevels[0]})" "$E2E_TMP/app.err" ||

@@ -31,6 +31,7 @@ echo "Depends: $depends"
 # Every library the program loads, by the package that ships it on this
 # release (libqt6core6 on Debian 12 is libqt6core6t64 on 13): ask the package
 # database for the file the loader resolves each needed name to.
+depended=$(tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }')
 needed=$(readelf -d "$BUILD/vellmoor-archive" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 [ -n "$needed" ] || fail "no needed libraries read from the program"
 for soname in $needed; do
@@ -38,7 +39,7 @@ for soname in $needed; do
   [ -n "$path" ] || fail "the loader does not know $soname"
   owner=$(dpkg-query -S "$(readlink -f "$path")" 2>/dev/null || dpkg-query -S "$path") || fail "no package ships $path"
   package=${owner%%:*}
-  grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package (for $soname)"
+  grep -qxF "$package" <<<"$depended" || fail "Depends lacks $package (for $soname)"
 done
 if grep -qE -- '-dev( |,|$)|(^|, )fonts-' <<<"$depends"; then fail "Depends names a development or font package"; fi
 [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)', not qt6-wayland"

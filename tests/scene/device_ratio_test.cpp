@@ -24,6 +24,13 @@
 namespace vm::testkit {
 namespace {
 
+// The offscreen screens of screens.json take their ratios from Qt's scale
+// factor for each, named here before the application object reads them (a
+// ';' does not pass through ctest's properties): a window takes that factor
+// from its screen on every Qt 6, where the offscreen platform's own "dpr"
+// reaches windows only before Qt 6.6. Screens of other names keep theirs.
+[[maybe_unused]] const bool kScreenFactorsNamed = qputenv("QT_SCREEN_SCALE_FACTORS", "ratio-1=1;ratio-2=2;ratio-1.5=1.5");
+
 using design::kDesign;
 using design::Kind;
 
@@ -63,9 +70,16 @@ protected:
         for (QScreen* screen : QGuiApplication::screens()) {
             if (screen->devicePixelRatio() != ratio)
                 continue;
+            const QSize size = window->size();
             window->windowHandle()->setScreen(screen);
             window->move(screen->geometry().topLeft() + QPoint(20, 20));
-            return QTest::qWaitFor([&] { return window->devicePixelRatioF() == ratio; }, 2000);
+            if (!QTest::qWaitFor([&] { return window->devicePixelRatioF() == ratio; }, 2000))
+                return false;
+            // Qt 6.8's offscreen windows keep their device size across
+            // screens, so their logical size changes; a window system keeps
+            // the logical size, as Qt 6.4's offscreen platform does.
+            window->resize(size);
+            return QTest::qWaitFor([&] { return window->size() == size; }, 2000);
         }
         return false;
     }
