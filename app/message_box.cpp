@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -32,6 +33,14 @@ MessageAnswer OwnerlessMessageBox::ask(const std::u16string& text, const std::u1
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);
     box.setText(body);
+    // Screen readers hear the text as the box's description, once: Orca 48
+    // reads a box's loose labels only when they have three words or more,
+    // which Chinese, written without spaces, never has, and Orca 43 reads
+    // them and the description both. The label that shows the text is said
+    // to be the box's label, so neither takes it for a loose one.
+    box.setAccessibleDescription(body);
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setBuddy(&box);
     box.setFont(uiFont(12));
 
     // Labels set here, not from a translation file: Chinese whatever the locale.

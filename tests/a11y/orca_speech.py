@@ -42,6 +42,7 @@ EXIT_TEXT = "谢谢您的使用！  您确定要退出吗？"
 WEAPON_NOTICE_CAPTION = "抱歉，武器设定图查找不到"
 WEAPON_NOTICE_TEXT = "请点击主角头像，官方发布的武器设定图仅限四位主角"
 WEAPON_HINT = "请在上方选择武器名称，此处将显示武器设计图"
+BOX_TEXTS = [EXIT_TEXT, WEAPON_NOTICE_TEXT]
 # What is said when the return button has closed the panel: the view, closed.
 POEM_CLOSED = "Belisse 主题诗 已关闭"
 WEAPONS_CLOSED = "Belisse 武器 已关闭"
@@ -236,7 +237,9 @@ class Run:
         os.close(self.log.slave)
         self.log.start_reader()
         end = time.monotonic() + 60
-        while not self.log.seen("ORCA: Starting ATSPI registry."):
+        # Orca 43 says it starts its registry, Orca 48 its event loop.
+        while not (self.log.seen("ORCA: Starting ATSPI registry.") or
+                   self.log.seen("ORCA: Starting Atspi main event loop")):
             if self.orca.poll() is not None:
                 skip(f"Orca ended at start with {self.orca.returncode}; see {self.tmp}/orca.err:\n"
                      + open(os.path.join(self.tmp, "orca.err")).read()[-2000:])
@@ -360,6 +363,9 @@ class Run:
         joined = loose("\n".join(said))
         missing = [p for p in phrases if loose(p) not in joined]
         problems = ([problem] if problem else []) + [f"not said: {p!r}" for p in missing]
+        # A box's text is heard once when the box opens, whichever Orca.
+        problems += [f"said {joined.count(loose(t))} times: {t!r}" for t in BOX_TEXTS
+                     if joined.count(loose(t)) > 1]
         if problem is None:
             problems += [p for p in (self.program_check(i) for i in expect if i.startswith("@")) if p]
         if not check:
