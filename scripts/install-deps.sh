@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs everything the archive needs to build, run and test on Debian 12.
+# Installs everything the archive needs to build, run and test, on Debian 12
+# and Debian 13 alike: every name below is a package of both releases.
 # Idempotent: apt-get skips what is already there.
 set -euo pipefail
 
@@ -19,9 +20,10 @@ packages=(
   xvfb openbox xdotool x11-utils x11-xserver-utils valgrind
   # the accessibility test: a private D-Bus session, the AT-SPI bus, its reader
   dbus at-spi2-core python3-pyatspi
-  # the Wayland tests: a headless compositor that can read its screen back,
-  # and Qt's Wayland platform, which the Debian package recommends
-  weston qt6-wayland
+  # the Wayland tests: headless compositors that can read their screen back
+  # (weston at scale 2; sway, with its screenshot tool, at the fractional
+  # scale 1.5), and Qt's Wayland platform, which the Debian package recommends
+  weston sway grim qt6-wayland
   # the screen reader test: what Orca says, read from its debug output (so it
   # needs no voice; its speech server comes along as a dependency, unused)
   orca
@@ -30,6 +32,8 @@ packages=(
   dpkg-dev file desktop-file-utils appstream man-db groff-base lintian
   # the trace of what the program touches, and a private session bus for it
   strace dbus-daemon
+  # the check of the other Debian release in a fresh tree (scripts/test-in-tree.sh)
+  debootstrap
 )
 
 sudo_cmd=()

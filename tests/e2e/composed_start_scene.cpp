@@ -5,15 +5,19 @@
 // windowed control covers, for the end-to-end tests to compare with a
 // screenshot of the real program.
 //
-//   composed-start-scene                      at 1x, from the payloads built in
-//   composed-start-scene 2 PAYLOAD_DIR OUT.ppm
+//   composed-start-scene                          at 1x, from the payloads built in
+//   composed-start-scene SCALE PAYLOAD_DIR OUT.ppm
 //
-// The second form composes the scene as a window at device pixel ratio 2
-// shows it: from the double-size payloads in PAYLOAD_DIR/2x, each placed at
-// its control's rectangle times two and blended per device pixel. It prints
-// two device pixels per grid point (its top-left and bottom-right pixel)
-// and writes the whole scene to OUT.ppm.
+// The second form composes the scene as a window at device pixel ratio
+// SCALE (above 1) shows it: from the double-size payloads in PAYLOAD_DIR/2x,
+// each control's rectangle on the device grid (every edge at e * SCALE
+// rounded, halves up, as Qt places widgets), its double drawn one to one
+// where it has that size and resampled to it elsewhere, blended per device
+// pixel. It prints two device pixels per grid point (the first and the last
+// of the logical pixel's device pixels) and writes the whole scene to
+// OUT.ppm.
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -31,10 +35,13 @@ using namespace vm;
 
 constexpr int kWidth = 1024, kHeight = 647, kStep = 23;
 
+// A logical edge's device pixel at `scale`.
+int onDevice(int logical, double scale) { return static_cast<int>(std::floor(logical * scale + 0.5)); }
+
 // Where the pictures come from: the program's own payloads at 1x, the files
-// the forge wrote for the double-size set at 2.
+// the forge wrote for the double-size set above 1.
 struct PayloadSource {
-    int scale = 1;
+    double scale = 1;
     std::string doubleDir;
 
     std::vector<std::uint8_t> payload(const std::string& key) const
@@ -73,15 +80,15 @@ int main(int argc, char** argv)
 {
     PayloadSource source;
     std::string imagePath;
-    if (argc == 4 && std::string(argv[1]) == "2") {
-        source = {2, std::string(argv[2]) + "/2x"};
+    if (argc == 4 && std::atof(argv[1]) > 1) {
+        source = {std::atof(argv[1]), std::string(argv[2]) + "/2x"};
         imagePath = argv[3];
     } else if (argc != 1) {
-        std::fprintf(stderr, "usage: %s [2 PAYLOAD_DIR OUT.ppm]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [SCALE PAYLOAD_DIR OUT.ppm]\n", argv[0]);
         return 2;
     }
-    const int scale = source.scale;
-    const int width = kWidth * scale, height = kHeight * scale;
+    const double scale = source.scale;
+    const int width = onDevice(kWidth, scale), height = onDevice(kHeight, scale);
     std::vector<std::uint32_t> pixels(std::size_t(width) * height, 0xffffffffu);
     Surface surface{pixels.data(), width, height, width};
     std::vector<Rect> windowed;
@@ -96,7 +103,7 @@ int main(int argc, char** argv)
         const std::string key = std::string(d.name) + ".Picture";
         const auto payload = source.payload(key);
         if (payload.empty()) {
-            std::fprintf(stderr, "%s: no payload at scale %d\n", key.c_str(), scale);
+            std::fprintf(stderr, "%s: no payload at scale %g\n", key.c_str(), scale);
             return 1;
         }
         auto picture = assets::Picture::fromPayload(payload);
@@ -104,19 +111,24 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s: %s\n", key.c_str(), picture.error().message.c_str());
             return 1;
         }
+        assets::Picture drawn = std::move(picture).value();
         if (scale != 1) {
             // The double-size set is the 1x set at twice the width and height.
             const auto single = assets::Picture::fromPayload(assets::embeddedPayload(key));
-            const int w = single ? single.value().width() * scale : -1,
-                      h = single ? single.value().height() * scale : -1;
-            if (picture.value().width() != w || picture.value().height() != h) {
-                std::fprintf(stderr, "%s: %dx%d, not %dx%d\n", key.c_str(), picture.value().width(),
-                             picture.value().height(), w, h);
+            const int w = single ? single.value().width() : -1, h = single ? single.value().height() : -1;
+            if (drawn.width() != 2 * w || drawn.height() != 2 * h) {
+                std::fprintf(stderr, "%s: %dx%d, not %dx%d\n", key.c_str(), drawn.width(), drawn.height(), 2 * w,
+                             2 * h);
                 return 1;
             }
+            const int coveredW = onDevice(r.x + w, scale) - onDevice(r.x, scale);
+            const int coveredH = onDevice(r.y + h, scale) - onDevice(r.y, scale);
+            if (coveredW != drawn.width() || coveredH != drawn.height())
+                drawn = drawn.resampled(coveredW, coveredH);
         }
-        const Rect device{r.x * scale, r.y * scale, r.w * scale, r.h * scale};
-        if (auto error = picture.value().draw(surface, device.intersected(surface.bounds()), device.x, device.y)) {
+        const int left = onDevice(r.x, scale), top = onDevice(r.y, scale);
+        const Rect device{left, top, onDevice(r.x + r.w, scale) - left, onDevice(r.y + r.h, scale) - top};
+        if (auto error = drawn.draw(surface, device.intersected(surface.bounds()), device.x, device.y)) {
             std::fprintf(stderr, "%s: %s\n", key.c_str(), error->message.c_str());
             return 1;
         }
@@ -131,9 +143,9 @@ int main(int argc, char** argv)
             const auto print = [&](int dx, int dy) {
                 std::printf("%d %d %06x composed\n", dx, dy, pixels[std::size_t(dy) * width + dx] & 0xffffffu);
             };
-            print(x * scale, y * scale);
+            print(onDevice(x, scale), onDevice(y, scale));
             if (scale > 1)
-                print(x * scale + scale - 1, y * scale + scale - 1);
+                print(onDevice(x + 1, scale) - 1, onDevice(y + 1, scale) - 1);
         }
     if (!imagePath.empty() && !writePpm(imagePath, pixels, width, height)) {
         std::fprintf(stderr, "cannot write %s\n", imagePath.c_str());

@@ -1,17 +1,19 @@
 #!/usr/bin/env python3
 """Drives the archive on a Wayland compositor through the accessibility bus.
 
-    wayland_accessible_press.py PROGRAM OUT-DIR
+    wayland_accessible_press.py PROGRAM OUT-DIR [weston|grim]
 
 Started inside a private D-Bus session whose AT-SPI bus is up, with
-WAYLAND_DISPLAY naming a compositor that lets weston-screenshooter read its
-output. There is no pointer to click with: every action is a press through
-AT-SPI's Action interface. Starts PROGRAM (its errors and its Wayland
-requests go to OUT-DIR/app.err), then leaves in OUT-DIR the output as
-screenshots once the screen has settled: start.png at start, belisse.png
-after pressing Belisse's button, about.png with the about box open. Checks
-on the bus that Belisse's portrait shows and the about box opens; the
-pictures themselves are checked by the caller.
+WAYLAND_DISPLAY naming a compositor whose output can be read back: by
+weston-screenshooter (weston, the default) or by grim (a compositor with the
+screencopy protocol, such as sway). There is no pointer to click with: every
+action is a press through AT-SPI's Action interface. Leaves in OUT-DIR the
+output as screenshots once the screen has settled: empty.png before the
+program starts, start.png at start, belisse.png after pressing Belisse's
+button, about.png with the about box open; the program's errors and its
+Wayland requests go to OUT-DIR/app.err. Checks on the bus that Belisse's
+portrait shows and the about box opens; the pictures themselves are
+checked by the caller.
 """
 
 import os
@@ -29,11 +31,13 @@ WINDOW_NAME = "《Vellmoor 五》 角色档案 By Orrinvale （qorvex）"  # the
 ABOUT_CAPTION = "作者记"
 
 
+SHOOTER = ["weston-screenshooter"]
+
+
 def screenshot(into):
-    """The whole output as weston-screenshooter writes it, as PNG bytes."""
+    """The whole output as the compositor's screenshot tool writes it, as PNG bytes."""
     with tempfile.TemporaryDirectory(dir=into) as scratch:
-        subprocess.run(["weston-screenshooter"], cwd=scratch, check=True, timeout=30,
-                       stdout=subprocess.DEVNULL)
+        subprocess.run(SHOOTER, cwd=scratch, check=True, timeout=30, stdout=subprocess.DEVNULL)
         shots = os.listdir(scratch)
         check(len(shots) == 1, f"weston-screenshooter wrote {shots}")
         with open(os.path.join(scratch, shots[0]), "rb") as f:
@@ -55,7 +59,11 @@ def settled_shot(out_dir, name):
 
 
 def main():
+    global SHOOTER
     program, out_dir = sys.argv[1], sys.argv[2]
+    if len(sys.argv) > 3 and sys.argv[3] == "grim":
+        SHOOTER = ["grim", "screen.png"]
+    settled_shot(out_dir, "empty.png")
     env = dict(os.environ, QT_QPA_PLATFORM="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
                WAYLAND_DEBUG="client")
     # Qt draws its own title bar on a compositor without server-side

@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
-"""Reads pixels of a Netpbm image (PAM, PPM or PGM) at given points.
+"""Reads pixels of Netpbm images (PAM, PPM or PGM).
 
     pixels.py IMAGE DX DY X,Y...
+        one line "alpha rrggbb" per point, the point shifted by -DX,-DY;
+        alpha is 0..255 (255 where the image has no alpha channel)
+    pixels.py --changed BEFORE AFTER
+        "W H X Y": the smallest rectangle holding every pixel that differs
+        between two images of one size
 
-prints one line "alpha rrggbb" per point, the point shifted by -DX,-DY; alpha
-is 0..255 (255 where the image has no alpha channel). The end-to-end helpers
-hand it picture-tool's PAM output, or any image first written as PAM, so what
-is read does not depend on one image tool's expression language.
+The end-to-end helpers hand it picture-tool's PAM output, or any image first
+written as PAM, so what is read does not depend on one image tool's
+expression language.
 """
 
 import sys
@@ -51,7 +55,26 @@ def read_netpbm(path):
     return width, height, depth, maxval, sample, data[at:]
 
 
+def changed(before_path, after_path):
+    w, h, depth, _, sample, before = read_netpbm(before_path)
+    w2, h2, depth2, _, sample2, after = read_netpbm(after_path)
+    if (w, h, depth, sample) != (w2, h2, depth2, sample2):
+        sys.exit(f"{before_path} and {after_path} differ in size or layout")
+    row = w * depth * sample
+    rows = [y for y in range(h) if before[y * row:(y + 1) * row] != after[y * row:(y + 1) * row]]
+    if not rows:
+        sys.exit("the images are the same")
+    pixel = depth * sample
+    columns = [x for x in range(w)
+               if any(before[y * row + x * pixel:y * row + (x + 1) * pixel] !=
+                      after[y * row + x * pixel:y * row + (x + 1) * pixel] for y in rows)]
+    print(f"{columns[-1] - columns[0] + 1} {rows[-1] - rows[0] + 1} {columns[0]} {rows[0]}")
+
+
 def main():
+    if sys.argv[1] == "--changed":
+        changed(sys.argv[2], sys.argv[3])
+        return
     path, dx, dy, points = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4:]
     width, height, depth, maxval, sample, raster = read_netpbm(path)
 
