@@ -131,7 +131,10 @@ class OrcaLog:
         self.spoken = []  # what Orca said, from the complete records
         self.last_speech = time.monotonic()
         self.raw = open(raw_path, "w", encoding="utf-8", errors="replace")
-        self.master, self.slave = pty.openpty()
+        try:
+            self.master, self.slave = pty.openpty()
+        except OSError as error:  # a tree or container without pseudo-terminals
+            skip(f"no pseudo-terminal for Orca's debug output ({error})")
         tty.setraw(self.slave)  # no \r\n translation
         self.partial = ""
 

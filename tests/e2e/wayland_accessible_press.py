@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Drives the archive on a Wayland compositor through the accessibility bus.
 
-    wayland_accessible_press.py PROGRAM OUT-DIR [weston|grim]
+    wayland_accessible_press.py PROGRAM OUT-DIR [weston|grim [THEN]]
 
 Started inside a private D-Bus session whose AT-SPI bus is up, with
 WAYLAND_DISPLAY naming a compositor whose output can be read back: by
@@ -10,8 +10,10 @@ screencopy protocol, such as sway). There is no pointer to click with: every
 action is a press through AT-SPI's Action interface. Leaves in OUT-DIR the
 output as screenshots once the screen has settled: empty.png before the
 program starts, start.png at start, belisse.png after pressing Belisse's
-button, about.png with the about box open; the program's errors and its
-Wayland requests go to OUT-DIR/app.err. Checks on the bus that Belisse's
+button, about.png with the about box open, and, given THEN, a shell command
+run once the box has closed (a change of the output's scale, say),
+then.png after it; the program's errors and its Wayland requests go to
+OUT-DIR/app.err. Checks on the bus that Belisse's
 portrait shows and the about box opens; the pictures themselves are
 checked by the caller.
 """
@@ -63,6 +65,7 @@ def main():
     program, out_dir = sys.argv[1], sys.argv[2]
     if len(sys.argv) > 3 and sys.argv[3] == "grim":
         SHOOTER = ["grim", "screen.png"]
+    then = sys.argv[4] if len(sys.argv) > 4 else None
     settled_shot(out_dir, "empty.png")
     env = dict(os.environ, QT_QPA_PLATFORM="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
                WAYLAND_DEBUG="client")
@@ -72,14 +75,14 @@ def main():
     with open(os.path.join(out_dir, "app.err"), "wb") as errors:
         proc = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=errors)
         try:
-            run(proc, out_dir)
+            run(proc, out_dir, then)
         finally:
             if proc.poll() is None:
                 proc.kill()
             proc.wait()
 
 
-def run(proc, out_dir):
+def run(proc, out_dir, then):
     app = program_on_bus(proc.pid)
     frame = wait_until("the main window", lambda: next(
         (a for a in find_all(app, pyatspi.ROLE_FRAME, WINDOW_NAME) if showing(a)), None))
@@ -100,6 +103,12 @@ def run(proc, out_dir):
     press(buttons[0])
     check(proc.poll() is None, "the program ended after the about box")
     print("driven through AT-SPI: Belisse selected, the about box opened and closed")
+    if then:
+        wait_until("the about box closed", lambda: not any(
+            a.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT) and showing(a) for _, a in walk(fresh(app))))
+        subprocess.run(then, shell=True, check=True, timeout=30)
+        settled_shot(out_dir, "then.png")
+        check(proc.poll() is None, "the program ended after: " + then)
 
 
 if __name__ == "__main__":

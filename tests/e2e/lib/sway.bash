@@ -10,7 +10,8 @@ done
 
 # start_sway SCALE WIDTHxHEIGHT: sway on one headless output of WIDTHxHEIGHT
 # device pixels at SCALE, drawn in memory by its CPU renderer, without
-# input devices; windows float at their own size with no border, so a
+# input devices; windows float at their own size in the top left corner
+# with no border (at whole pixels at any scale), so a
 # window's pixels are the program's alone. Its runtime directory is the
 # script's own; sets XDG_RUNTIME_DIR, WAYLAND_DISPLAY and SWAYSOCK and
 # unsets DISPLAY, so nothing reaches an X server.
@@ -21,7 +22,7 @@ start_sway() {
 output HEADLESS-1 mode $2 scale $1
 default_border none
 default_floating_border none
-for_window [title=".*"] floating enable
+for_window [title=".*"] floating enable, move position 0 0
 CONF
   unset DISPLAY WAYLAND_DISPLAY SWAYSOCK
   WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
