@@ -87,6 +87,7 @@ TEST(FrameArt, CornersAreRoundedWithSoftEdges)
             }
             partial += v > 0 && v < 255;
         }
+        EXPECT_GT(partial, 0) << "no partial alpha along the diagonal";
         // The curve itself: partial pixels in the corner square, and a hole.
         const QRect square(std::min(c.x, c.x + c.dx * (kR - 1)), std::min(c.y, c.y + c.dy * (kR - 1)), kR, kR);
         const int soft = countWhere(f, square, [&](int x, int y) {
