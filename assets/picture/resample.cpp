@@ -23,19 +23,21 @@ struct AxisTaps {
     std::vector<std::uint32_t> weight;
 };
 
-// Scales `exact` weights (summing to `total`) to kOne, giving any rounding
-// remainder to the largest, so every output pixel keeps a full weight.
+// Scales `exact` weights (summing to `total`) to kOne: each weight is the
+// step between the rounded running totals before and after it. The running
+// totals only grow and end at exactly kOne, so no weight is negative, they
+// sum to kOne however many taps share an output pixel, and each stays
+// within one unit of its share.
 void normalise(std::uint32_t* w, const long long* exact, int n, long long total)
 {
-    std::uint32_t sum = 0;
-    int largest = 0;
+    long long running = 0;
+    std::uint32_t before = 0;
     for (int k = 0; k < n; ++k) {
-        w[k] = static_cast<std::uint32_t>((exact[k] * kOne + total / 2) / total);
-        sum += w[k];
-        if (exact[k] > exact[largest])
-            largest = k;
+        running += exact[k];
+        const auto upTo = static_cast<std::uint32_t>((running * kOne + total / 2) / total);
+        w[k] = upTo - before;
+        before = upTo;
     }
-    w[largest] = w[largest] + kOne - sum;
 }
 
 // Shrinking: output pixel i covers [i·in, (i+1)·in) in units of 1/out of a
@@ -124,8 +126,10 @@ void filterRow(const std::uint32_t* in, const AxisTaps& t, int out, std::uint32_
 std::uint32_t unpremultiply(const std::uint32_t* ch)
 {
     const std::uint32_t a = ch[0];
-    if (a >= kFull)  // opaque: a plain mean of the colours
-        return 0xff000000u | ((ch[1] + 127) / 255) << 16 | ((ch[2] + 127) / 255) << 8 | ((ch[3] + 127) / 255);
+    if (a >= kFull) {  // opaque: a plain mean of the colours, never above 255
+        const auto level = [](std::uint32_t v) { return std::min<std::uint32_t>(255, (v + 127) / 255); };
+        return 0xff000000u | level(ch[1]) << 16 | level(ch[2]) << 8 | level(ch[3]);
+    }
     const std::uint32_t alpha = (a + 127) / 255;
     if (alpha == 0)
         return 0;

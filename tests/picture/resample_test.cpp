@@ -99,6 +99,62 @@ TEST(Resample, FlatPictureStaysFlatWithoutSeams)
     }
 }
 
+// Any shrinking ratio gives the exact area mean: with hundreds of source
+// pixels to an output pixel, every box weight must stay non-negative and
+// the weights sum to exactly one. Each ratio from 2:1 to 1000:1, whole (r
+// to 1) and not (3r + 1 to 3), along a row and down a column, over varied
+// opaque greys and a varied translucent colour; each output pixel within
+// two levels of the mean computed exactly (the weights are whole 1/16384
+// steps: over a thousand taps, and with a translucent colour divided back
+// by its alpha, a pixel may round a level further than one tap would).
+TEST(Resample, EveryRatioUpToAThousandGivesTheAreaMean)
+{
+    struct Source {
+        const char* name;
+        std::uint32_t (*pixel)(int x);
+    };
+    const Source sources[] = {
+        {"greys", [](int x) { return 0xff000000u | 0x010101u * static_cast<std::uint32_t>(x * 37 % 256); }},
+        {"translucent", [](int x) { return 0x80000000u | static_cast<std::uint32_t>(x * 53 % 256) << 8; }},
+    };
+    int wrong = 0;
+    for (const Source& source : sources) {
+        for (int r = 2; r <= 1000; ++r) {
+            for (const auto& [in, out] : {std::pair{r, 1}, std::pair{3 * r + 1, 3}}) {
+                std::vector<std::uint32_t> src(static_cast<std::size_t>(in));
+                for (int x = 0; x < in; ++x)
+                    src[x] = source.pixel(x);
+                for (const bool across : {true, false}) {
+                    const auto got = across ? resample(src, in, 1, out, 1) : resample(src, 1, in, 1, out);
+                    ASSERT_EQ(got.size(), static_cast<std::size_t>(out));
+                    for (int i = 0; i < out; ++i) {
+                        // The exact premultiplied mean over [i·in/out, (i+1)·in/out).
+                        double sum[4] = {};
+                        for (int x = 0; x < in; ++x) {
+                            const double overlap =
+                                std::max(0.0, std::min((x + 1.0) * out, (i + 1.0) * in) - std::max(x * 1.0 * out, i * 1.0 * in));
+                            const double a = src[x] >> 24;
+                            sum[0] += overlap * a;
+                            for (int c = 1; c < 4; ++c)
+                                sum[c] += overlap * a * channel(src[x], 8 * (3 - c));
+                        }
+                        const double alpha = sum[0] / in;
+                        bool near = std::abs(channel(got[i], 24) - alpha) <= 2;
+                        for (int c = 1; c < 4; ++c)
+                            near = near && std::abs(channel(got[i], 8 * (3 - c)) - sum[c] / sum[0]) <= 2;
+                        if (!near && ++wrong <= 5)
+                            ADD_FAILURE() << source.name << " " << in << " to " << out << (across ? " across" : " down")
+                                          << ", pixel " << i << ": " << std::hex << got[i] << std::dec
+                                          << ", the mean alpha " << alpha << " and colour " << sum[1] / sum[0] << " "
+                                          << sum[2] / sum[0] << " " << sum[3] / sum[0];
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "output pixels off the area mean";
+}
+
 // The same size gives back every pixel, translucent ones too.
 TEST(Resample, SameSizeIsTheIdentity)
 {
