@@ -1,6 +1,7 @@
 #include "scene/start_doubles.h"
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
 
 #include "scene/asset_key.h"
@@ -38,9 +39,10 @@ template <class T>
 std::optional<T> takeOnce(const std::vector<ControlId>& ids, std::vector<std::optional<T>>& items, ControlId id)
 {
     const auto at = std::find(ids.begin(), ids.end(), id);
-    if (at == ids.end())
+    const auto index = static_cast<std::size_t>(std::distance(ids.begin(), at));
+    if (at == ids.end() || index >= items.size())  // not held, or the batch failed
         return std::nullopt;
-    auto& item = items[static_cast<std::size_t>(std::distance(ids.begin(), at))];
+    auto& item = items[index];
     std::optional<T> taken = std::move(item);
     item.reset();
     return taken;
@@ -69,7 +71,16 @@ void StartDoubles::join()
     if (joined_)
         return;
     joined_ = true;
-    for (auto& picture : batch_.take())
+    // A helper that failed outright (out of memory) leaves nothing to give:
+    // every take then answers "not held", and the paint makes each double
+    // itself, as it does without an early batch.
+    std::vector<Result<assets::Picture>> pictures;
+    try {
+        pictures = batch_.take();
+    } catch (const std::exception&) {
+        return;
+    }
+    for (auto& picture : pictures)
         pictures_.emplace_back(std::move(picture));
     for (auto& glyph : batch_.takeGlyphs())
         glyphs_.emplace_back(std::move(glyph));

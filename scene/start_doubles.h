@@ -26,8 +26,9 @@ public:
     StartDoubles(const PayloadSource& doublePayloads, assets::PayloadLifetime lifetime, PayloadRelease made = {});
 
     // The double of image control `id`, the first time it is asked for;
-    // nullopt when this batch does not hold it (or gave it already). The
-    // first take of either kind waits for the whole batch. UI thread only.
+    // nullopt when this batch does not hold it (or gave it already, or its
+    // making failed outright: then it holds none). The first take of either
+    // kind waits for the whole batch. UI thread only.
     std::optional<Result<assets::Picture>> takePicture(ControlId id);
     // The same for the glyph of button `id`.
     std::optional<Result<assets::Glyph>> takeGlyph(ControlId id);
