@@ -3,12 +3,15 @@
 #include "app/archive.h"
 #include "app/archive_application.h"
 #include "app/handlers/handler_table.h"
+#include "app/platform_start.h"
 #include "scene/picture_batch.h"
 #include "scene/scene.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtGlobal>
+
+#include <optional>
 
 namespace vm::app {
 
@@ -51,7 +54,9 @@ int runProgram(char* programName, const scene::PayloadSource& payloads, std::spa
                                  scene::Scene::glyphPayloads(payloads));
 
     ErrorBox errors;
+    std::optional<PlatformStart> platformStart(std::in_place);  // no window system: our line, exit 1
     ArchiveApplication application(qtArgc, qtArgv, errors);
+    platformStart.reset();
     // On a screen above ratio 1 the first paint needs the doubles of what
     // it shows: they decode while the window is made, not after.
     const auto doubles = startDoublesForScreen(doublePayloads, lifetime, release);
