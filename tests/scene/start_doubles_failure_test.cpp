@@ -21,16 +21,36 @@ std::thread::id testThread;
 
 }  // namespace
 
-void* operator new(std::size_t size)
+namespace {
+
+void* allocate(std::size_t size)
 {
     if (failOnHelpers.load(std::memory_order_relaxed) && std::this_thread::get_id() != testThread)
-        throw std::bad_alloc();
-    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return nullptr;
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void* allocateOrThrow(std::size_t size)
+{
+    if (void* p = allocate(size))
         return p;
     throw std::bad_alloc();
 }
+
+}  // namespace
+
+// Every plain form, so that all of them allocate and free alike (a
+// sanitizer's own forms would not pair with these).
+void* operator new(std::size_t size) { return allocateOrThrow(size); }
+void* operator new[](std::size_t size) { return allocateOrThrow(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
 void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace vm::testkit {
 namespace {
