@@ -62,8 +62,10 @@ trap unmount_all EXIT
 trap 'exit 130' INT TERM
 
 echo "== $suite: making a fresh tree in $root"
-debootstrap --variant=minbase "$suite" "$root" "$(mirror)" >"$PWD/build/debootstrap-$suite.log" 2>&1 || {
-  tail -n 20 "$PWD/build/debootstrap-$suite.log" >&2
+log=$(dirname "$root")/debootstrap-$suite.log
+mkdir -p "$(dirname "$root")"
+debootstrap --variant=minbase "$suite" "$root" "$(mirror)" >"$log" 2>&1 || {
+  tail -n 20 "$log" >&2
   exit 1
 }
 
